@@ -10,7 +10,10 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "component_index.h"
+#include "embedded_pictures.h"
 #include "platform/colours.h"
+#include "platform/group_box.h"
 
 namespace motrel::app {
 namespace {
@@ -31,18 +34,16 @@ const QString linkLead = QStringLiteral("Klik ");
 
 QLabel* addPicture(QWidget& sheet) {
     auto* image = new QLabel(&sheet);
-    image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(24, 16, 337, 36);
     // Natural size from the top-left corner; the control cuts off the bottom rows.
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(QStringLiteral(":/pictures/address_picture.png")));
+    image->setPixmap(motrel::pictures::addressPicture.pixmap());
     image->setCursor(Qt::PointingHandCursor);
     return image;
 }
 
 QPlainTextEdit* addMemo(QGroupBox& group) {
     auto* memo = new QPlainTextEdit(&group);
-    memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(8, 16, 297, 185);
     memo->setReadOnly(true);
     memo->setFrameStyle(QFrame::NoFrame);
@@ -60,7 +61,6 @@ QPlainTextEdit* addMemo(QGroupBox& group) {
 // is placed where the memo lays out that word.
 QLabel* addLink(QGroupBox& group, QPlainTextEdit& memo) {
     auto* link = new QLabel(QStringLiteral("here"), &group);
-    link->setObjectName(QStringLiteral("StaticText1"));
     // The word's first glyph starts where the layout puts it; the cursor rectangle before it
     // lies a pixel further right, so only its top is taken.
     const QTextBlock block = memo.document()->findBlockByNumber(linkLine);
@@ -81,20 +81,23 @@ QLabel* addLink(QGroupBox& group, QPlainTextEdit& memo) {
 
 }  // namespace
 
-AboutPage buildAboutPage(QWidget& sheet) {
+AboutPage buildAboutPage(QWidget& sheet, ComponentIndex& components) {
     AboutPage page;
     page.Image1 = addPicture(sheet);
+    components.add("Image1", *page.Image1);
 
     page.Label22 = new QLabel(QStringLiteral("Translation: R. Vos"), &sheet);
-    page.Label22->setObjectName(QStringLiteral("Label22"));
+    components.add("Label22", *page.Label22);
     page.Label22->setGeometry(264, 296, 111, 13);
 
-    page.GroupBox1 = new QGroupBox(&sheet);
-    page.GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    page.GroupBox1 = new TGroupBox(&sheet);
+    components.add("GroupBox1", *page.GroupBox1);
     page.GroupBox1->setGeometry(24, 72, 321, 209);
 
     page.Memo1 = addMemo(*page.GroupBox1);
+    components.add("Memo1", *page.Memo1);
     page.StaticText1 = addLink(*page.GroupBox1, *page.Memo1);
+    components.add("StaticText1", *page.StaticText1);
     return page;
 }
 

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace motrel::app {
 
+class ComponentIndex;
+
 // The author's home page, opened by a click on the picture.
 inline constexpr std::string_view authorHomePage = "http://www.dorvik.example";
 // The calculator's page on the moped enthusiasts' site, opened by a click on "here". The
@@ -27,8 +29,9 @@ struct AboutPage {
     QLabel* StaticText1 = nullptr;
 };
 
-// Creates the page's controls on the sheet in their creation order.
-AboutPage buildAboutPage(QWidget& sheet);
+// Creates the page's controls on the sheet in their creation order and indexes each under its
+// name.
+AboutPage buildAboutPage(QWidget& sheet, ComponentIndex& components);
 
 // The link's two looks: navy and underlined while highlighted; plain in the given colour.
 void highlightLink(QLabel& link);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "component_index.h"
 #include "field_controls.h"
 #include "qstring_view.h"
 
@@ -18,11 +19,8 @@ constexpr std::string_view calcDescription =
     "Computes the selected quantity from the other fields of this page.";
 
 template <class Control>
-Control* find(QWidget& form, std::string_view name) {
-    if (name.empty()) return nullptr;
-    auto* control = form.findChild<Control*>(toQString(name));
-    if (control == nullptr) qFatal("no control %s to describe", name.data());
-    return control;
+Control* find(const ComponentIndex& components, std::string_view name) {
+    return name.empty() ? nullptr : &components.get<Control>(name);
 }
 
 // "Speed" becomes "speed" inside a sentence; an abbreviation such as "RPM" stays as it is.
@@ -39,26 +37,26 @@ QString spokenCaption(const QLabel& label) {
     return caption.trimmed();
 }
 
-void describeForAssistiveTechnology(QWidget& form) {
+void describeForAssistiveTechnology(const ComponentIndex& components) {
     for (const FieldControls& controls : fieldControls()) {
-        auto* field = find<QLineEdit>(form, controls.field);
-        auto* captionLabel = find<QLabel>(form, controls.caption);
+        auto* field = find<QLineEdit>(components, controls.field);
+        auto* captionLabel = find<QLabel>(components, controls.caption);
         const QString caption = spokenCaption(*captionLabel);
-        const auto* unitLabel = find<QLabel>(form, controls.unit);
+        const auto* unitLabel = find<QLabel>(components, controls.unit);
         const QString unit = unitLabel ? spokenCaption(*unitLabel) : QString();
         const QString description = toQString(controls.hint).trimmed();
 
         field->setAccessibleName(unit.isEmpty() ? caption : caption + u' ' + unit);
         field->setAccessibleDescription(description);
         captionLabel->setBuddy(field);
-        if (auto* selector = find<QRadioButton>(form, controls.selector)) {
+        if (auto* selector = find<QRadioButton>(components, controls.selector)) {
             selector->setAccessibleName(
                 QStringLiteral("Select %1 to compute").arg(inSentence(caption)));
             selector->setAccessibleDescription(description);
         }
     }
     for (std::string_view name : calcButtons) {
-        auto* button = find<QPushButton>(form, name);
+        auto* button = find<QPushButton>(components, name);
         button->setAccessibleName(button->text().trimmed());
         button->setAccessibleDescription(toQString(calcDescription));
     }

@@ -5,13 +5,14 @@
 
 class QLabel;
 class QString;
-class QWidget;
 
 namespace motrel::app {
 
+class ComponentIndex;
+
 // Gives every field, selector and CALC! button of the calculator pages its accessible name and
 // description, and makes each caption label the buddy of its field.
-void describeForAssistiveTechnology(QWidget& form);
+void describeForAssistiveTechnology(const ComponentIndex& components);
 
 // A caption as it is spoken: "Connecting rod:  " is "Connecting rod".
 QString spokenCaption(const QLabel& label);

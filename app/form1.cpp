@@ -17,6 +17,7 @@
 
 #include "about_page.h"
 #include "accessible_names.h"
+#include "embedded_pictures.h"
 #include "field_controls.h"
 #include "motrel/intake_timing.h"
 #include "motrel/number_text.h"
@@ -29,7 +30,6 @@
 #include "platform/application.h"
 #include "platform/colours.h"
 #include "program_title.h"
-#include "qstring_view.h"
 
 namespace motrel::app {
 namespace {
@@ -49,6 +49,14 @@ QFont windowFont() {
     return font;
 }
 
+// The status line's font: the system's hint font taken whole. Merged with the window's font it
+// would take the window font's style hint and be another font to load.
+QFont hintFont() {
+    QFont font = QToolTip::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 bool isEnterKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -62,7 +70,7 @@ char systemDecimalSeparator() {
 TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(programTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/form_icon.png")));
+    setWindowIcon(motrel::pictures::formIcon.icon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -72,20 +80,20 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
     setBackgroundColour(*this, TColor::clBtnFace);
 
     StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    components_.add("StatusBar1", *StatusBar1);
     StatusBar1->setGeometry(statusBarGeometry);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFont(QToolTip::font());
+    StatusBar1->setFont(hintFont());
 
     Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    components_.add("Panel1", *Panel1);
     Panel1->setGeometry(panelGeometry);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
     setBackgroundColour(*Panel1, TColor::clBtnFace);
 
     PageControl1 = new QTabWidget(Panel1);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    components_.add("PageControl1", *PageControl1);
     PageControl1->setGeometry(pageControlGeometry);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->setUsesScrollButtons(false);
@@ -106,7 +114,7 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
         buildCalculatorPage(*TabSheet4, speedTable(), motrel::speed::page(), &TForm1::Button4Click);
     buildAboutPage();
     wireMouseHandlers();
-    describeForAssistiveTechnology(*this);
+    describeForAssistiveTechnology(components_);
 
     // Tab goes round the visible page's tab stops and the tab row; hidden pages are skipped.
     QWidget* previous = PageControl1;
@@ -123,7 +131,7 @@ TForm1::~TForm1() = default;
 
 // The About page: its memo is its one tab stop; neither link takes focus.
 void TForm1::buildAboutPage() {
-    const AboutPage page = motrel::app::buildAboutPage(*TabSheet5);
+    const AboutPage page = motrel::app::buildAboutPage(*TabSheet5, components_);
     Image1 = page.Image1;
     Label22 = page.Label22;
     GroupBox1 = page.GroupBox1;
@@ -131,9 +139,9 @@ void TForm1::buildAboutPage() {
     StaticText1 = page.StaticText1;
 }
 
-QWidget* TForm1::addPage(const char* name, const QString& caption) {
+QWidget* TForm1::addPage(std::string_view name, const QString& caption) {
     auto* sheet = new QWidget;
-    sheet->setObjectName(QString::fromLatin1(name));
+    components_.add(name, *sheet);
     PageControl1->addTab(sheet, caption);
     return sheet;
 }
@@ -141,10 +149,10 @@ QWidget* TForm1::addPage(const char* name, const QString& caption) {
 QPushButton* TForm1::buildCalculatorPage(QWidget& sheet, const PageTable& table,
                                          const motrel::PageDescription& description,
                                          void (TForm1::*click)()) {
-    BuiltPage built = buildPage(sheet, table, decimalSeparator_);
+    BuiltPage built = buildPage(sheet, table, decimalSeparator_, components_);
     tabSequence_.append(built.tabSequence);
     views_.at(static_cast<std::size_t>(PageControl1->indexOf(&sheet))) =
-        std::make_unique<CalculatorPageView>(sheet, description);
+        std::make_unique<CalculatorPageView>(sheet, components_, description);
 
     // Qt calls the program here: nothing the handler throws may pass this point.
     connect(built.calcButton, &QPushButton::clicked, this,
@@ -186,8 +194,7 @@ void TForm1::selectQuantityOfFocusedField() {
     const FieldControls* controls =
         field ? controlsOfField(field->objectName().toStdString()) : nullptr;
     if (controls == nullptr || controls->selector.empty()) return;
-    if (auto* selector = findChild<QRadioButton*>(toQString(controls->selector)))
-        selector->setChecked(true);
+    components_.get<QRadioButton>(controls->selector).setChecked(true);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "component_index.h"
 #include "control_table.h"
 #include "motrel/frame.h"
 
@@ -99,7 +100,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* addPage(const char* name, const QString& caption);
+    QWidget* addPage(std::string_view name, const QString& caption);
     QPushButton* buildCalculatorPage(QWidget& sheet, const PageTable& table,
                                      const motrel::PageDescription& description,
                                      void (TForm1::*click)());
@@ -114,6 +115,7 @@ private:
     void showHint(std::string_view text);
 
     char decimalSeparator_;
+    ComponentIndex components_;
     QList<QWidget*> tabSequence_;
     // Indexed like the calculator pages, TabSheet1 .. TabSheet4.
     std::array<std::unique_ptr<CalculatorPageView>, 4> views_;

@@ -80,9 +80,7 @@ void TForm1::wireMouseHandlers() {
     for (const HintWiring& wiring : hintWiring) {
         for (std::string_view name : wiring.controls) {
             if (name.empty()) continue;
-            auto* control = findChild<QWidget*>(toQString(name));
-            if (control == nullptr) qFatal("no control %s to carry a hint", name.data());
-            QWidget& target = eventTarget(*control);
+            QWidget& target = eventTarget(components_.get<QWidget>(name));
             target.setMouseTracking(true);  // moves without a button come too
             target.installEventFilter(this);
             mouseMoveHandlers_.insert(&target, wiring.handler);

@@ -1,11 +1,13 @@
 #include "page_builder.h"
 
 #include <QButtonGroup>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,19 +23,26 @@ QString defaultText(const ControlRow& row, char decimalSeparator) {
     return QString::fromStdString(text);
 }
 
+// A label is as wide as its caption, trailing blanks included: they widen its hover area. The
+// caption's advance rounded up is the width the label asks for, without laying out its text.
+int captionWidth(const QLabel& label) {
+    return static_cast<int>(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(label.text())));
+}
+
 QWidget* createControl(QWidget& page, const ControlRow& row, char decimalSeparator,
                        QButtonGroup& selectors) {
     switch (row.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(toQString(row.text), &page);
             label->move(row.left, row.top);
-            // Sized to its caption, trailing blanks included: they widen its hover area.
-            const int captionWidth = label->fontMetrics().horizontalAdvance(label->text());
-            label->resize(std::max(label->sizeHint().width(), captionWidth), row.height);
+            label->resize(captionWidth(*label), row.height);
             return label;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(defaultText(row, decimalSeparator), &page);
+            // Given its text only once it has the window's font: a line edit made with a text
+            // first shapes it in the application's font, which nothing at start shows.
+            auto* edit = new QLineEdit(&page);
+            edit->setText(defaultText(row, decimalSeparator));
             edit->setGeometry(row.left, row.top, row.width, row.height);
             return edit;
         }
@@ -60,7 +69,8 @@ QWidget* createControl(QWidget& page, const ControlRow& row, char decimalSeparat
 
 }  // namespace
 
-BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator) {
+BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator,
+                    ComponentIndex& components) {
     auto* selectors = new QButtonGroup(&page);
     selectors->setExclusive(true);
 
@@ -68,7 +78,7 @@ BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator
     std::vector<std::pair<int, QWidget*>> tabStops;
     for (const ControlRow& row : table.controls) {
         QWidget* control = createControl(page, row, decimalSeparator, *selectors);
-        control->setObjectName(toQString(row.name));
+        components.add(row.name, *control);
         setBackgroundColour(*control, row.colour);
         if (row.tabOrder != noTabStop) tabStops.emplace_back(row.tabOrder, control);
         if (row.kind == ControlKind::CalcButton)

@@ -3,6 +3,7 @@
 
 #include <QList>
 
+#include "component_index.h"
 #include "control_table.h"
 
 class QPushButton;
@@ -16,9 +17,10 @@ struct BuiltPage {
 };
 
 // Creates every control of the table on the page, at its place, with its text, colour and tab
-// order. Default texts marked as decimal numbers are written with the given separator. The
-// page's selectors form one exclusive group; a selector is a tab stop only while it is
-// checked, though a click still checks and focuses it.
-BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator);
+// order, and indexes each under its name. Default texts marked as decimal numbers are written
+// with the given separator. The page's selectors form one exclusive group; a selector is a tab
+// stop only while it is checked, though a click still checks and focuses it.
+BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator,
+                    ComponentIndex& components);
 
 }  // namespace motrel::app

@@ -5,33 +5,32 @@
 #include <QWidget>
 
 #include "platform/dialogs.h"
+#include "qstring_view.h"
 
 namespace motrel::app {
 namespace {
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A name the page does not hold is a fault in the control tables, found at start.
 template <class Control>
-Control* component(QWidget& page, std::string_view name) {
-    auto* control = page.findChild<Control*>(qText(name));
-    if (control == nullptr) {
-        qFatal("%s has no component %s", qPrintable(page.objectName()), qPrintable(qText(name)));
+Control* component(const QWidget& page, const ComponentIndex& components, std::string_view name) {
+    auto& control = components.get<Control>(name);
+    if (!page.isAncestorOf(&control)) {
+        qFatal("%s has no component %s", qPrintable(page.objectName()),
+               qPrintable(toQString(name)));
     }
-    return control;
+    return &control;
 }
 
 }  // namespace
 
-CalculatorPageView::CalculatorPageView(QWidget& page, const motrel::PageDescription& description)
+CalculatorPageView::CalculatorPageView(QWidget& page, const ComponentIndex& components,
+                                       const motrel::PageDescription& description)
     : description_(description) {
     for (std::string_view name : description.fields) {
-        fields_.append(component<QLineEdit>(page, name));
+        fields_.append(component<QLineEdit>(page, components, name));
     }
     for (const motrel::Selector& selector : description.selectors) {
-        selectors_.append(component<QRadioButton>(page, selector.name));
+        selectors_.append(component<QRadioButton>(page, components, selector.name));
     }
 }
 
@@ -48,7 +47,7 @@ bool CalculatorPageView::isSelectorChecked(std::size_t selector) const {
 }
 
 void CalculatorPageView::showEmptyFieldDialog(std::string_view message) {
-    showErrorDialog(qText(message));
+    showErrorDialog(toQString(message));
 }
 
 }  // namespace motrel::app

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include "component_index.h"
 #include "motrel/frame.h"
 
 class QLineEdit;
@@ -15,7 +16,9 @@ namespace motrel::app {
 
 class CalculatorPageView final : public motrel::PageView {
 public:
-    CalculatorPageView(QWidget& page, const motrel::PageDescription& description);
+    // The page's fields and selectors, in the description's order, from the form's components.
+    CalculatorPageView(QWidget& page, const ComponentIndex& components,
+                       const motrel::PageDescription& description);
 
     const motrel::PageDescription& description() const { return description_; }
 

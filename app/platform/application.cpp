@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "embedded_pictures.h"
 #include "motrel/errors.h"
 #include "motrel/number_text.h"
 #include "platform/dialogs.h"
@@ -16,7 +17,7 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/main_icon.png")));
+    QApplication::setWindowIcon(motrel::pictures::mainIcon.icon());
     // Closing the main form ends the program at once.
     QApplication::setQuitOnLastWindowClosed(true);
     // Lets docks and Wayland compositors match the window to its installed desktop entry.

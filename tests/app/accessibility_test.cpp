@@ -49,17 +49,10 @@ using Texts = QList<QPair<QString, QString>>;  // field name, text to type
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = showForm(','); }
-    void cleanup() {
-        form_.reset();
-        const QList<SeenDialog> unexpected = watchdog_.take();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(describe(unexpected)));
-    }
-
     void fieldsAreNamedByCaptionAndUnit_data();
     void fieldsAreNamedByCaptionAndUnit();
     void calcButtonsSayWhatTheyDo();
@@ -69,10 +62,6 @@ private slots:
     void keyboardAloneComputesEveryQuantity();
     void selectKeyLeavesOtherControlsAlone_data();
     void selectKeyLeavesOtherControlsAlone();
-
-private:
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
 };
 
 void AccessibilityTest::fieldsAreNamedByCaptionAndUnit_data() {

@@ -29,19 +29,17 @@ void moveOver(QWidget& control) { moveOver(control, QPoint(2, 2)); }
 
 }  // namespace
 
-class HintTest : public QObject {
+class HintTest : public FormTestCase {
     Q_OBJECT
 
 public slots:
     void receiveUrl(const QUrl& url) { opened_.append(url); }
 
 private slots:
-    void init() { form_ = showForm(','); }
+    void init() { openForm(); }
     void cleanup() {
-        form_.reset();
         opened_.clear();
-        const QList<SeenDialog> unexpected = watchdog_.take();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(describe(unexpected)));
+        closeForm();
     }
 
     void movingOverAControlShowsItsHint_data();
@@ -54,8 +52,6 @@ private slots:
     void tabNeverReachesEitherLink();
 
 private:
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
     QList<QUrl> opened_;
 };
 

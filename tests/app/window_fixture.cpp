@@ -39,6 +39,12 @@ std::unique_ptr<TForm1> showForm(char decimalSeparator) {
     return form;
 }
 
+void FormTestCase::closeForm() {
+    form_.reset();
+    const QList<SeenDialog> unexpected = watchdog_.take();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(describe(unexpected)));
+}
+
 QString describe(const QList<SeenDialog>& dialogs) {
     QStringList lines;
     for (const SeenDialog& dialog : dialogs) {

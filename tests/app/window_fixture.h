@@ -55,6 +55,24 @@ std::unique_ptr<TForm1> showForm(char decimalSeparator);
 
 QString describe(const QList<SeenDialog>& dialogs);
 
+// A QtTest object whose every test starts from a new form, shown and active, and fails when a
+// dialog opened that the test did not ask for.
+class FormTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    void openForm() { form_ = showForm(','); }
+    // Closes the form and fails the test for each dialog the watchdog had to close.
+    void closeForm();
+
+    std::unique_ptr<TForm1> form_;
+    ModalWatchdog watchdog_;
+
+private slots:
+    void init() { openForm(); }
+    void cleanup() { closeForm(); }
+};
+
 // Runs a QtTest object under the program's own application object, on the offscreen
 // platform unless another one is set.
 template <class Tests>

@@ -9,23 +9,17 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "window_fixture.h"
 
 using namespace motrel::app;
 using namespace motrel::app::testing;
 
-class WindowTest : public QObject {
+class WindowTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { form_ = showForm(','); }
-    void cleanup() {
-        form_.reset();
-        const QList<SeenDialog> unexpected = watchdog_.take();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(describe(unexpected)));
-    }
-
     void startsOnTheAboutPageWithTheTabRowFocused();
     void windowHasFixedSizeAndPlace();
     void pagesHaveTheirCaptionsInOrder();
@@ -41,10 +35,7 @@ private slots:
     void localeChangeRereadsTheSeparator();
     void windowFontIsTheOneThePagesAreMeasuredFor();
     void captionsAreNeitherCutNorOverlapping();
-
-private:
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
+    void labelsAreAsWideAsTheirCaptionAsksFor();
 };
 
 void WindowTest::startsOnTheAboutPageWithTheTabRowFocused() {
@@ -284,6 +275,21 @@ void WindowTest::captionsAreNeitherCutNorOverlapping() {
                 QVERIFY2(!label->geometry().intersects(other->geometry()),
                          qPrintable(name + QStringLiteral(" covers ") + other->objectName()));
             }
+        }
+    }
+}
+
+// A label is sized from its caption's advance, without laying out its text; the width must be
+// the one the label itself asks for, or a hover area would lose a pixel at its right edge.
+void WindowTest::labelsAreAsWideAsTheirCaptionAsksFor() {
+    for (QWidget* page : {form_->TabSheet1, form_->TabSheet2, form_->TabSheet3, form_->TabSheet4}) {
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            const int asked = std::max(label->sizeHint().width(),
+                                       label->fontMetrics().horizontalAdvance(label->text()));
+            QVERIFY2(label->width() == asked, qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                                             .arg(label->objectName())
+                                                             .arg(label->width())
+                                                             .arg(asked)));
         }
     }
 }
