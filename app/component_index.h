@@ -15,15 +15,13 @@ public:
     // must outlive the index: the names are the static texts of the tables.
     void add(std::string_view name, QWidget& component);
 
-    // The named component, or null when there is none.
-    QWidget* find(std::string_view name) const;
-
     // The named component of the given kind. A name that the form does not hold, or that
     // names another kind of control, is a fault in the tables: the program stops at start.
     template <class Control>
     Control& get(std::string_view name) const;
 
 private:
+    QWidget* find(std::string_view name) const;
     [[noreturn]] static void missing(std::string_view name, const char* kind);
 
     std::unordered_map<std::string_view, QWidget*> byName_;

@@ -25,16 +25,13 @@ bool samePixels(const QImage& shown, const QImage& expected) {
 
 }  // namespace
 
-class PicturesTest : public QObject {
+class PicturesTest : public FormTestCase {
     Q_OBJECT
 
 private slots:
     void compiledInPixelsAreThoseOfThePngFile_data();
     void compiledInPixelsAreThoseOfThePngFile();
     void windowShowsEachPictureWhereItBelongs();
-
-private:
-    ModalWatchdog watchdog_;
 };
 
 void PicturesTest::compiledInPixelsAreThoseOfThePngFile_data() {
@@ -60,9 +57,8 @@ void PicturesTest::compiledInPixelsAreThoseOfThePngFile() {
 // State: the window as started. Expected: the address picture on the About page, the form's
 // icon on the window and the main icon on the application, each pixel as in its file.
 void PicturesTest::windowShowsEachPictureWhereItBelongs() {
-    const auto form = showForm(',');
-    QVERIFY(samePixels(form->Image1->pixmap().toImage(), pngFile("address_picture.png")));
-    QVERIFY(samePixels(form->windowIcon().pixmap(32, 32).toImage(), pngFile("form_icon.png")));
+    QVERIFY(samePixels(form_->Image1->pixmap().toImage(), pngFile("address_picture.png")));
+    QVERIFY(samePixels(form_->windowIcon().pixmap(32, 32).toImage(), pngFile("form_icon.png")));
     QVERIFY(
         samePixels(QApplication::windowIcon().pixmap(32, 32).toImage(), pngFile("main_icon.png")));
 }
