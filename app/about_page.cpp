@@ -1,5 +1,6 @@
 #include "about_page.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include "embedded_pictures.h"
 #include "platform/colours.h"
 #include "platform/group_box.h"
+#include "platform/static_text.h"
 
 namespace motrel::app {
 namespace {
@@ -60,17 +62,22 @@ QPlainTextEdit* addMemo(QGroupBox& group) {
 // The link is a control of its own lying over the word "here" of the memo's fifth line, so it
 // is placed where the memo lays out that word.
 QLabel* addLink(QGroupBox& group, QPlainTextEdit& memo) {
-    auto* link = new QLabel(QStringLiteral("here"), &group);
-    // The word's first glyph starts where the layout puts it; the cursor rectangle before it
-    // lies a pixel further right, so only its top is taken.
+    auto* link = new TStaticText(QStringLiteral("here"), &group);
+    // The word's first glyph starts where the layout puts it, and the link's text stands on the
+    // line's baseline, so that the word reads as part of its sentence.
     const QTextBlock block = memo.document()->findBlockByNumber(linkLine);
     const int lead = static_cast<int>(linkLead.size());
     QTextCursor word(block);
     word.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, lead);
-    const QRect cursor = memo.cursorRect(word);
-    const qreal glyphX = block.layout()->position().x() + block.layout()->lineAt(0).cursorToX(lead);
-    link->setGeometry(memo.x() + memo.viewport()->x() + qFloor(glyphX),
-                      memo.y() + memo.viewport()->y() + cursor.top(), 21, 17);
+    const int lineTop = memo.cursorRect(word).top();  // lays the memo out
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal glyphX = block.layout()->position().x() + line.cursorToX(lead);
+    const qreal baseline = lineTop + line.ascent();
+    const QPoint topLeft(qFloor(glyphX), qFloor(baseline - QFontMetricsF(link->font()).ascent()));
+    // The viewport takes its place inside the memo's frame only when the memo is first shown.
+    link->setGeometry(QRect(memo.pos() + memo.contentsRect().topLeft() + topLeft, QSize(21, 17)));
+    // The same fractions of a pixel as the memo's text, so that both are drawn alike.
+    link->setTextOrigin(QPointF(glyphX, baseline) - topLeft);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setCursor(Qt::PointingHandCursor);
     link->setFocusPolicy(Qt::NoFocus);
@@ -103,7 +110,12 @@ AboutPage buildAboutPage(QWidget& sheet, ComponentIndex& components) {
 
 void highlightLink(QLabel& link) {
     QPalette palette = link.palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    // Navy, where it reads on the link's ground; on a dark ground the scheme's link colour.
+    const QColor navy(0, 0, 128);
+    const QColor ground = palette.color(QPalette::Window);
+    palette.setColor(QPalette::WindowText, contrastRatio(navy, ground) >= legibleContrast
+                                               ? navy
+                                               : legibleOn(ground, palette.color(QPalette::Link)));
     link.setPalette(palette);
     QFont font = link.font();
     font.setUnderline(true);
@@ -112,7 +124,7 @@ void highlightLink(QLabel& link) {
 
 void plainLink(QLabel& link, const QColor& colour) {
     QPalette palette = link.palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, legibleOn(palette.color(QPalette::Window), colour));
     link.setPalette(palette);
     QFont font = link.font();
     font.setUnderline(false);

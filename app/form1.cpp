@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolTip>
 
 #include "about_page.h"
 #include "accessible_names.h"
@@ -29,6 +28,8 @@
 #include "page_view.h"
 #include "platform/application.h"
 #include "platform/colours.h"
+#include "platform/page_control.h"
+#include "platform/status_bar.h"
 #include "program_title.h"
 
 namespace motrel::app {
@@ -46,14 +47,6 @@ QFont windowFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
-    return font;
-}
-
-// The status line's font: the system's hint font taken whole. Merged with the window's font it
-// would take the window font's style hint and be another font to load.
-QFont hintFont() {
-    QFont font = QToolTip::font();
-    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
@@ -79,11 +72,12 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
     setFont(windowFont());
     setBackgroundColour(*this, TColor::clBtnFace);
 
-    StatusBar1 = new QStatusBar(this);
+    // The status line takes the window's font: the classic desktop's hint font was the same
+    // 8-point sans, and the longest hint was written to fit the bar in it. The toolkit's own
+    // hint font, 9-point DejaVu Sans, would need 435 pixels for it in a bar of 388.
+    StatusBar1 = new TStatusBar(this);
     components_.add("StatusBar1", *StatusBar1);
     StatusBar1->setGeometry(statusBarGeometry);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFont(hintFont());
 
     Panel1 = new QFrame(this);
     components_.add("Panel1", *Panel1);
@@ -92,11 +86,9 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
     Panel1->setLineWidth(1);
     setBackgroundColour(*Panel1, TColor::clBtnFace);
 
-    PageControl1 = new QTabWidget(Panel1);
+    PageControl1 = new TPageControl(Panel1);
     components_.add("PageControl1", *PageControl1);
     PageControl1->setGeometry(pageControlGeometry);
-    PageControl1->setElideMode(Qt::ElideNone);
-    PageControl1->setUsesScrollButtons(false);
 
     TabSheet1 = addPage("TabSheet1", QStringLiteral(" Transfer / Exhaust "));
     TabSheet2 = addPage("TabSheet2", QStringLiteral("   Intake   "));

@@ -2,6 +2,7 @@
 // and assistive technology reads the same text as the description of each field.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace motrel::app::hint {
@@ -33,5 +34,12 @@ inline constexpr std::string_view gearRatio =
 inline constexpr std::string_view circumference = "Tire circum. in meters. ";
 inline constexpr std::string_view page = "Hold the cursor on a field for information.";
 inline constexpr std::string_view picture = "Klick to visit my website.          ";
+
+// Every text a hint handler can show; the About page's background shows the empty one.
+inline constexpr std::array all{timing,        portHeight,    deck,         stroke,
+                                connectingRod, intakeTiming,  intakeHeight, pistonLength,
+                                actualWidth,   portMapWidth,  bore,         speed,
+                                rpm,           frontSprocket, rearSprocket, gearRatio,
+                                circumference, page,          picture,      std::string_view()};
 
 }  // namespace motrel::app::hint

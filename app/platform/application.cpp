@@ -9,6 +9,7 @@
 #include "motrel/errors.h"
 #include "motrel/number_text.h"
 #include "platform/dialogs.h"
+#include "platform/style.h"
 
 namespace motrel::app {
 
@@ -17,6 +18,8 @@ TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
+    // Before any window exists, so that every control is polished by it.
+    QApplication::setStyle(new TStyle);
     QApplication::setWindowIcon(motrel::pictures::mainIcon.icon());
     // Closing the main form ends the program at once.
     QApplication::setQuitOnLastWindowClosed(true);
@@ -24,12 +27,18 @@ void TApplication::Initialize() {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dorvik.MotrelCalculator"));
 }
 
-void TApplication::setTitle(const QString& title) {
-    // A caption that ends in the display name gets no " - name" suffix from the window system.
-    QGuiApplication::setApplicationDisplayName(title);
+namespace {
+// Kept here rather than as the toolkit's display name, which the window system would append to
+// every other window's caption, the error dialog's "Error" among them.
+QString& applicationTitle() {
+    static QString title;
+    return title;
 }
+}  // namespace
 
-QString TApplication::Title() { return QGuiApplication::applicationDisplayName(); }
+void TApplication::setTitle(const QString& title) { applicationTitle() = title; }
+
+QString TApplication::Title() { return applicationTitle(); }
 
 int TApplication::Run() {
     if (mainForm_) mainForm_->show();

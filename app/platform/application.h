@@ -19,8 +19,7 @@ public:
     ~TApplication();
 
     void Initialize();
-    // The title shows in the task bar and captions the error box; the toolkit adds nothing to
-    // a window caption because of it.
+    // The title captions the error box.
     void setTitle(const QString& title);
     static QString Title();
 

@@ -1,10 +1,8 @@
 // What start-up does beyond building the window, as far as it shows from inside: no picture is
-// decoded, so no image format plugin is loaded; and the status line's font is the system's hint
-// font itself, not a second font made from it.
+// decoded, so no image format plugin is loaded; and the status line needs no font of its own.
 #include <QFile>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolTip>
 
 #include "window_fixture.h"
 
@@ -16,7 +14,7 @@ class StartupTest : public FormTestCase {
 
 private slots:
     void paintingEveryPageLoadsNoImagePlugin();
-    void statusLineHasTheHintFontItself();
+    void statusLineDrawsInTheWindowsFont();
 };
 
 // State: the window as started. Action: every page painted in turn. Expected: no image format
@@ -36,11 +34,9 @@ void StartupTest::paintingEveryPageLoadsNoImagePlugin() {
 #endif
 }
 
-// A font merged with the window's would carry the window font's style hint, and the toolkit
-// would load it as a font of its own.
-void StartupTest::statusLineHasTheHintFontItself() {
-    QCOMPARE(form_->StatusBar1->font(), QToolTip::font());
-    QCOMPARE(QFontInfo(form_->StatusBar1->font()).family(), QFontInfo(QToolTip::font()).family());
+// Any other font would be one more for the toolkit to load at start.
+void StartupTest::statusLineDrawsInTheWindowsFont() {
+    QCOMPARE(form_->StatusBar1->font(), form_->font());
 }
 
 int main(int argc, char** argv) { return runWindowTests<StartupTest>(argc, argv); }
