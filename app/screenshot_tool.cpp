@@ -2,16 +2,46 @@
 // the program runs on (scripts/screenshots.sh gives it a virtual one), each page brought to
 // the front in turn and the window grabbed.
 //
-//   motrel-screenshots <output directory>
+//   motrel-screenshots <output directory> [dark]
+//
+// With "dark", the window is shown in a dark colour scheme such as desktops hand to the toolkit.
 #include <QDir>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTimer>
 #include <array>
+#include <utility>
 #include <iostream>
 
 #include "form1.h"
 #include "platform/application.h"
 #include "program_title.h"
+
+namespace {
+
+QPalette darkScheme() {
+    QPalette palette;
+    const std::array<std::pair<QPalette::ColorRole, const char*>, 13> colours{{
+        {QPalette::Window, "#353535"},
+        {QPalette::WindowText, "#eeeeec"},
+        {QPalette::Base, "#2d2d2d"},
+        {QPalette::Text, "#eeeeec"},
+        {QPalette::Button, "#3a3a3a"},
+        {QPalette::ButtonText, "#eeeeec"},
+        {QPalette::Light, "#4a4a4a"},
+        {QPalette::Midlight, "#3e3e3e"},
+        {QPalette::Dark, "#232323"},
+        {QPalette::Shadow, "#000000"},
+        {QPalette::Highlight, "#15539e"},
+        {QPalette::HighlightedText, "#ffffff"},
+        {QPalette::Link, "#1b6acb"},
+    }};
+    for (const auto& [role, colour] : colours)
+        palette.setColor(role, QColor::fromString(QLatin1String(colour)));
+    return palette;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace motrel::app;
@@ -28,6 +58,7 @@ int main(int argc, char** argv) {
         std::cerr << "motrel-screenshots: cannot create " << output.path().toStdString() << '\n';
         return 1;
     }
+    if (argc > 2 && qstrcmp(argv[2], "dark") == 0) QApplication::setPalette(darkScheme());
     constexpr std::array fileNames{"1-transfer-exhaust.png", "2-intake.png", "3-port-width.png",
                                    "4-speed-rpm.png", "5-about.png"};
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Writes docs/screenshots/<page>.png for each of the window's five pages, and the same at a
-# scale factor of 2 in docs/screenshots/scale-2/. It builds the screenshot tool (the real form,
+# scale factor of 2 in docs/screenshots/scale-2/, and in a dark colour scheme in
+# docs/screenshots/dark/. It builds the screenshot tool (the real form,
 # shown on a virtual X screen, each page grabbed in turn) and runs it under Xvfb.
 #
 #   scripts/screenshots.sh [build directory]      (default: build)
@@ -13,4 +14,6 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build/app/motrel-screenshots" "$repo/docs/screenshots"
 env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build/app/motrel-screenshots" "$repo/docs/screenshots/scale-2"
-ls "$repo/docs/screenshots" "$repo/docs/screenshots/scale-2"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$build/app/motrel-screenshots" "$repo/docs/screenshots/dark" dark
+ls "$repo/docs/screenshots" "$repo/docs/screenshots/scale-2" "$repo/docs/screenshots/dark"
