@@ -9,13 +9,16 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QUrl>
 #include <QtMath>
 
 #include "component_index.h"
 #include "embedded_pictures.h"
+#include "platform/accessibility.h"
 #include "platform/colours.h"
 #include "platform/group_box.h"
 #include "platform/static_text.h"
+#include "qstring_view.h"
 
 namespace motrel::app {
 namespace {
@@ -41,6 +44,9 @@ QLabel* addPicture(QWidget& sheet) {
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(motrel::pictures::addressPicture.pixmap());
     image->setCursor(Qt::PointingHandCursor);
+    markAsLink(*image);
+    image->setAccessibleName(QUrl(toQString(authorHomePage)).host() +
+                             QStringLiteral(": the author's home page"));
     return image;
 }
 
@@ -80,7 +86,8 @@ QLabel* addLink(QGroupBox& group, QPlainTextEdit& memo) {
     link->setTextOrigin(QPointF(glyphX, baseline) - topLeft);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setCursor(Qt::PointingHandCursor);
-    link->setFocusPolicy(Qt::NoFocus);
+    markAsLink(*link);
+    link->setAccessibleName(QStringLiteral("here: more information on the calculator's web page"));
     setBackgroundColour(*link, TColor::clBtnFace);
     plainLink(*link, systemColour(TColor::clBtnText));
     return link;

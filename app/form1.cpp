@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -115,6 +116,10 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
         previous = next;
     }
 
+    // Ctrl+Q closes the window, as Alt+F4 does and as other desktop calculators do.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
     PageControl1->setCurrentWidget(TabSheet5);
     PageControl1->setFocus();
 }
@@ -135,6 +140,7 @@ QWidget* TForm1::addPage(std::string_view name, const QString& caption) {
     auto* sheet = new QWidget;
     components_.add(name, *sheet);
     PageControl1->addTab(sheet, caption);
+    sheet->setAccessibleName(caption.trimmed());
     return sheet;
 }
 

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <array>
-#include <utility>
 #include <iostream>
+#include <utility>
 
 #include "form1.h"
 #include "platform/application.h"

@@ -8,6 +8,7 @@
 #include "embedded_pictures.h"
 #include "motrel/errors.h"
 #include "motrel/number_text.h"
+#include "platform/accessibility.h"
 #include "platform/dialogs.h"
 #include "platform/style.h"
 
@@ -20,6 +21,7 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
     // Before any window exists, so that every control is polished by it.
     QApplication::setStyle(new TStyle);
+    installAccessibleRoles();
     QApplication::setWindowIcon(motrel::pictures::mainIcon.icon());
     // Closing the main form ends the program at once.
     QApplication::setQuitOnLastWindowClosed(true);

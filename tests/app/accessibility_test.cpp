@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,7 +53,13 @@ using Texts = QList<QPair<QString, QString>>;  // field name, text to type
 class AccessibilityTest : public FormTestCase {
     Q_OBJECT
 
+public slots:
+    void receiveUrl(const QUrl& url) { opened_.append(url); }
+
 private slots:
+    void windowIsAFrameAndPagesAreNamedByCaption();
+    void linksArePressableLinksOutOfTheTabSequence_data();
+    void linksArePressableLinksOutOfTheTabSequence();
     void fieldsAreNamedByCaptionAndUnit_data();
     void fieldsAreNamedByCaptionAndUnit();
     void calcButtonsSayWhatTheyDo();
@@ -62,7 +69,55 @@ private slots:
     void keyboardAloneComputesEveryQuantity();
     void selectKeyLeavesOtherControlsAlone_data();
     void selectKeyLeavesOtherControlsAlone();
+
+private:
+    QList<QUrl> opened_;
 };
+
+void AccessibilityTest::windowIsAFrameAndPagesAreNamedByCaption() {
+    QCOMPARE(accessible(*form_).role(), QAccessible::Window);
+    const QStringList names{QStringLiteral("Transfer / Exhaust"), QStringLiteral("Intake"),
+                            QStringLiteral("Port width"), QStringLiteral("Speed , RPM"),
+                            QStringLiteral("About")};
+    for (int page = 0; page < form_->PageControl1->count(); ++page) {
+        QCOMPARE(accessible(*form_->PageControl1->widget(page)).text(QAccessible::Name),
+                 names.at(page));
+    }
+}
+
+void AccessibilityTest::linksArePressableLinksOutOfTheTabSequence_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("picture") << "Image1"
+                             << "www.dorvik.example: the author's home page"
+                             << QUrl(QStringLiteral("http://www.dorvik.example"));
+    QTest::newRow("here") << "StaticText1"
+                          << "here: more information on the calculator's web page"
+                          << QUrl(QStringLiteral(
+                                 "http://www.moped-enthusiasts.example/motrel_calculator.php"));
+}
+
+// State: the About page. Action: each link's press action, through the accessibility
+// interface. Expected: its address opens once, as a click opens it; neither takes the focus.
+void AccessibilityTest::linksArePressableLinksOutOfTheTabSequence() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QUrl, address);
+    QWidget& link = component<QWidget>(*form_, qPrintable(control));
+    QAccessibleInterface& interface = accessible(link);
+    QCOMPARE(interface.role(), QAccessible::Link);
+    QCOMPARE(interface.text(QAccessible::Name), name);
+    QCOMPARE(link.focusPolicy(), Qt::NoFocus);
+    QAccessibleActionInterface* actions = interface.actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "receiveUrl");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(opened_, QList<QUrl>{address});
+    opened_.clear();
+}
 
 void AccessibilityTest::fieldsAreNamedByCaptionAndUnit_data() {
     QTest::addColumn<QString>("field");

@@ -36,7 +36,18 @@ private slots:
     void windowFontIsTheOneThePagesAreMeasuredFor();
     void captionsAreNeitherCutNorOverlapping();
     void labelsAreAsWideAsTheirCaptionAsksFor();
+    void ctrlQClosesTheWindow();
 };
+
+// State: the window with the focus in a field. Action: Ctrl+Q. Expected: the window closes, as
+// with Alt+F4, without a question.
+void WindowTest::ctrlQClosesTheWindow() {
+    form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+    component<QLineEdit>(*form_, "ToerenEdit").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
 
 void WindowTest::startsOnTheAboutPageWithTheTabRowFocused() {
     QCOMPARE(form_->PageControl1->currentWidget(), form_->TabSheet5);
