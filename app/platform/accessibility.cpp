@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -34,7 +34,9 @@ public:
 QAccessibleInterface* accessibleRole(const QString&, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (widget->property(linkProperty).toBool()) return new AccessibleLink(widget);
+    // Only labels are made links; asking a property of every object would cost at start-up.
+    if (qobject_cast<QLabel*>(widget) != nullptr && widget->property(linkProperty).toBool())
+        return new AccessibleLink(widget);
     // A plain widget as a window is a form; dialogs and menus describe themselves.
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);

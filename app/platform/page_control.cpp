@@ -26,12 +26,6 @@ QString TTabRow::shownCaption(int index, bool withoutBlanks) const {
     return withoutBlanks ? caption.trimmed() : caption;
 }
 
-int TTabRow::captionWidth(int index, bool withoutBlanks) const {
-    const QFontMetricsF metrics(font());
-    return static_cast<int>(
-        std::ceil(metrics.horizontalAdvance(shownCaption(index, withoutBlanks))));
-}
-
 int TTabRow::shownWidth() const {
     // The row starts where the style puts it in the page control; each parent up to the window
     // shows only its own inside.
@@ -46,24 +40,56 @@ int TTabRow::shownWidth() const {
     return shown.right() + 1 - TStyle::tabRowIndent;
 }
 
-TTabRow::Fit TTabRow::fit() const {
+bool TTabRow::fitHolds(int shownWidth) const {
+    if (shownWidth != fit_.shownWidth || font() != fit_.font || count() != fit_.captions.size())
+        return false;
+    for (int index = 0; index < count(); ++index) {
+        if (tabText(index) != fit_.captions.at(index)) return false;
+    }
+    return true;
+}
+
+int TTabRow::captionWidth(const QString& caption) const {
+    auto known = captionWidths_.constFind(caption);
+    if (known != captionWidths_.cend()) return *known;
+    const qreal advance = QFontMetricsF(font()).horizontalAdvance(caption);
+    return *captionWidths_.insert(caption, static_cast<int>(std::ceil(advance)));
+}
+
+const TTabRow::Fit& TTabRow::fit() const {
+    const int shown = shownWidth();
+    if (fitHolds(shown)) return fit_;
+
+    if (font() != fit_.font) captionWidths_.clear();
+    QStringList captions;
+    for (int index = 0; index < count(); ++index) captions.append(tabText(index));
+    fit_ = {minimumPadding, true, {}, 0, shown, font(), captions};
+    if (count() > 0) fit_.height = QTabBar::tabSizeHint(0).height();
     const int tabs = std::max(count(), 1);
     for (const bool withoutBlanks : {false, true}) {
-        int captions = 0;
-        for (int index = 0; index < count(); ++index)
-            captions += captionWidth(index, withoutBlanks);
-        const int padding = std::min(TStyle::classicTabPadding, (shownWidth() - captions) / tabs);
-        if (padding >= minimumPadding) return {padding, withoutBlanks};
+        QList<int> widths;
+        int total = 0;
+        for (int index = 0; index < count(); ++index) {
+            widths.append(captionWidth(shownCaption(index, withoutBlanks)));
+            total += widths.last();
+        }
+        fit_.captionWidths = widths;
+        const int padding = std::min(TStyle::classicTabPadding, (shown - total) / tabs);
+        if (padding >= minimumPadding) {
+            fit_.padding = padding;
+            fit_.withoutBlanks = withoutBlanks;
+            break;
+        }
     }
-    return {minimumPadding, true};  // too wide for any fit: the row runs on past the window
+    // Where nothing fits, the row runs on past the window with the least padding.
+    return fit_;
 }
 
 int TTabRow::captionPadding() const { return fit().padding; }
 
 QSize TTabRow::tabSizeHint(int index) const {
-    const Fit row = fit();
-    return {captionWidth(index, row.withoutBlanks) + row.padding,
-            QTabBar::tabSizeHint(index).height()};
+    const Fit& row = fit();
+    return {row.captionWidths.value(index) + row.padding, row.height};
 }
 
 QSize TTabRow::minimumTabSizeHint(int index) const { return tabSizeHint(index); }

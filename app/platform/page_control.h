@@ -4,6 +4,10 @@
 // padding blanks only when even that is too wide. Every caption shows whole in any font.
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -25,14 +29,24 @@ protected:
 
 private:
     struct Fit {
-        int padding;
-        bool withoutBlanks;  // captions are shown without their leading and trailing blanks
+        int padding = 0;
+        bool withoutBlanks = false;  // captions are shown without their leading and trailing blanks
+        QList<int> captionWidths;
+        int height = 0;  // as the style makes a tab of a one-line caption
+        // What the fit was made for; the toolkit asks for it many times over one layout.
+        int shownWidth = -1;
+        QFont font;
+        QStringList captions;
     };
-    Fit fit() const;
+    const Fit& fit() const;
+    bool fitHolds(int shownWidth) const;
+    int captionWidth(const QString& caption) const;
     QString shownCaption(int index, bool withoutBlanks) const;
-    int captionWidth(int index, bool withoutBlanks) const;
     // The width of the part of the row that the window shows.
     int shownWidth() const;
+
+    mutable Fit fit_;
+    mutable QHash<QString, int> captionWidths_;  // in fit_.font
 };
 
 class TPageControl : public QTabWidget {
