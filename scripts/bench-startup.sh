@@ -12,8 +12,8 @@ if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
     build=$1
     shift
 fi
-"$repo/scripts/install-deps.sh"
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+"$repo/scripts/install-deps.sh" --test
+(cd "$repo" && cmake --preset bench -B "$build" > /dev/null)
 cmake --build "$build" -j2 --target motrel-calculator motrel_bench_minimal_window \
     motrel_bench_startup > /dev/null
 # The programs' own complaints (no session bus, no runtime directory) are the same for both.

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Checks what the program installs, from a built tree:
 #   1. `cmake --install` into a scratch prefix puts exactly the expected files in place;
-#   2. the desktop entry and the AppStream metainfo validate and name each other and the icon;
-#   3. cpack builds a .deb holding the same files, with Depends on the Qt 6 runtime;
-#   4. apt-get installs the .deb, /usr/bin/motrel-calculator opens its window under Xvfb, and
-#      apt-get removes the package again.
+#   2. the desktop entry and the AppStream metainfo validate and name each other, the icon, the
+#      window's class, the licence and published screenshots;
+#   3. cpack builds a .deb holding the same files, with its Depends, and lintian finds no error
+#      and no warning in it;
+#   4. apt could install the .deb with its Depends on this machine (a simulation); dpkg installs
+#      it into a scratch root, the program from there opens its window under Xvfb, and dpkg
+#      removes it from there without a trace.
+# The machine's own packages are never touched, so the check works whether or not the package
+# is installed here, and it checks that the list of installed packages is the same at the end.
 # Silent on success; on failure prints what went wrong with the failing command's output and
-# exits 1. Step 4 installs a system package: it runs as root, or through `sudo -n`.
+# exits 1.
 #
 # Usage: scripts/check-install.sh [builddir]   (default: build)
 set -euo pipefail
@@ -23,23 +28,22 @@ expected_files() {
     for size in 16 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
+    echo "share/icons/hicolor/scalable/apps/$app_id.svg"
     echo "share/metainfo/$app_id.metainfo.xml"
+    echo "share/man/man1/motrel-calculator.1.gz"
+    echo "share/doc/$package/copyright"
+    echo "share/doc/$package/changelog.Debian.gz"
+    echo "share/lintian/overrides/$package"
+}
+
+installed_packages() {
+    dpkg-query -W -f='${Package}:${Architecture} ${Version} ${Status}\n' | sort
 }
 
 work="$(mktemp -d /tmp/motrel-check-install.XXXXXX)"
 log="$work/log"
-installed_package=no
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo -n"
-
-cleanup() {
-    if [ "$installed_package" = yes ]; then
-        $sudo apt-get remove -y -qq "$package" >"$work/remove.log" 2>&1 ||
-            { echo "check-install: FAILED to remove $package again:" >&2; cat "$work/remove.log" >&2; }
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
+installed_packages >"$work/packages-before"
 
 fail() {
     echo "check-install: FAILED: $1" >&2
@@ -69,7 +73,7 @@ expected_files >"$work/expected"
 same_files "files installed by cmake --install" "$work/found" "$work/expected"
 [ -x "$prefix/bin/motrel-calculator" ] || fail "bin/motrel-calculator is not executable"
 
-# 2. Desktop entry and metainfo: valid, and naming each other and the icon.
+# 2. Desktop entry and metainfo: valid, and naming each other, the icon and the window.
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 run "desktop-file-validate $desktop" desktop-file-validate "$desktop"
@@ -80,9 +84,24 @@ run "appstreamcli validate $metainfo" appstreamcli validate --no-net "$metainfo"
 run "appstreamcli validate-tree $prefix" appstreamcli validate-tree --no-net "$prefix"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's Icon= is not $app_id"
 grep -qx "Exec=motrel-calculator" "$desktop" || fail "the desktop entry's Exec= is not the program"
+# On X11 the window's class is the program's name; on Wayland its app id is the entry's name.
+grep -qx "StartupWMClass=motrel-calculator" "$desktop" ||
+    fail "the desktop entry's StartupWMClass= is not the window's class, motrel-calculator"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo's launchable is not $app_id.desktop"
-release="$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo")"
+grep -q "<project_license>MIT</project_license>" "$metainfo" ||
+    fail "the metainfo's project_license is not MIT"
+release="$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)".*|\1 \2|p' "$metainfo")"
+read -r release_version release_date <<<"$release"
+# Each screenshot is one of docs/screenshots/, published under the homepage.
+homepage="$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")"
+screenshots="$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")"
+[ -n "$screenshots" ] || fail "the metainfo has no screenshot"
+for url in $screenshots; do
+    [[ "$url" == "$homepage"/* ]] || fail "screenshot $url is not under the homepage $homepage"
+    [ -f "$root/docs/screenshots/${url##*/}" ] ||
+        fail "screenshot $url is not a file of docs/screenshots/"
+done
 
 # 3. The Debian package.
 run "cpack" cpack --config "$build/CPackConfig.cmake" -B "$work/package"
@@ -92,21 +111,37 @@ deb="${debs[0]}"
 run "dpkg-deb --info $deb" dpkg-deb --field "$deb" Package Version Depends
 [ "$(dpkg-deb --field "$deb" Package)" = "$package" ] || fail "the package is not named $package"
 version="$(dpkg-deb --field "$deb" Version)"
-[ "$release" = "$version" ] ||
-    fail "the metainfo's release ($release) is not the package version ($version)"
+[ "${version%-*}" = "$release_version" ] ||
+    fail "the metainfo's release ($release_version) is not the package's version ($version)"
 depends="$(dpkg-deb --field "$deb" Depends)"
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
-    [[ ", $depends," == *", $lib "* ]] || fail "Depends lacks $lib: '$depends'"
+for dependency in fonts-liberation libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
+    [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: '$depends'"
 done
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' >"$work/deb-files"
 same_files "files in $deb" "$work/deb-files" "$work/expected"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$package/changelog.Debian.gz" |
+    gunzip >"$work/changelog"
+run "dpkg-parsechangelog" dpkg-parsechangelog -l "$work/changelog" -S Version
+[ "$(cat "$log")" = "$version" ] || fail "the changelog's version is not the package's ($version)"
+changelog_date="$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)"
+[ "$changelog_date" = "$release_date" ] ||
+    fail "the changelog's date ($changelog_date) is not the metainfo's release date ($release_date)"
+run "lintian $deb" lintian --tag-display-limit 0 "$deb"
+! grep -E '^[EW]: ' "$log" >/dev/null || fail "lintian reports errors or warnings"
 
-# 4. Install the package, start the program, remove the package.
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
-    fail "$package is already installed on this machine; remove it first, this check would remove it"
-fi
-installed_package=yes
-run "apt-get install $deb" $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"
+# 4. Whether apt could install the package here, then a real installation into a scratch root:
+#    the program there links the machine's libraries, as the installed one would.
+run "apt-get --simulate install $deb" apt-get --simulate install "$deb"
+scratch="$work/root"
+mkdir -p "$scratch/var/lib/dpkg/updates" "$scratch/var/lib/dpkg/info" "$scratch/var/log"
+touch "$scratch/var/lib/dpkg/status"
+dpkg=(dpkg --root="$scratch" --log=/dev/null --force-depends)
+run "dpkg --root install $deb" "${dpkg[@]}" --install "$deb"
+run "dpkg --root --listfiles $package" "${dpkg[@]}" --listfiles "$package"
+sed -n 's|^/usr/||p' "$log" | while read -r file; do
+    [ -d "$scratch/usr/$file" ] || echo "$file"
+done >"$work/dpkg-files"
+same_files "files dpkg installed" "$work/dpkg-files" "$work/expected"
 
 # Waits up to 10 s for the window; the program must still be running when it appears.
 start_check='
@@ -126,10 +161,13 @@ start_check='
     echo "no window titled \"$2\" after 10 s"
     kill "$pid"
     exit 1'
-run "/usr/bin/motrel-calculator starts" \
-    xvfb-run -a bash -c "$start_check" start_check /usr/bin/motrel-calculator "$title"
+run "the installed motrel-calculator starts" \
+    xvfb-run -a bash -c "$start_check" start_check "$scratch/usr/bin/motrel-calculator" "$title"
 
-installed_package=no
-run "apt-get remove $package" $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq "$package"
-! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-    fail "$package is still installed after apt-get remove"
+run "dpkg --root remove $package" "${dpkg[@]}" --purge "$package"
+(cd "$scratch" && find usr -not -type d 2>/dev/null) >"$log" || true
+[ ! -s "$log" ] || fail "files left behind after removing $package"
+
+installed_packages >"$work/packages-after"
+diff "$work/packages-before" "$work/packages-after" >"$log" 2>&1 ||
+    fail "the machine's installed packages changed during the check"

@@ -4,12 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
-    -DMOTREL_BUILD_APP=OFF -DMOTREL_BUILD_TESTS=OFF -DMOTREL_BUILD_BENCH=OFF \
-    -DMOTREL_BUILD_FUZZ=ON > /dev/null
-cmake --build build-fuzz -j "$(nproc)"
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 for target in number_reading result_format calculators; do
     work=$(mktemp -d)
     cp tests/fuzz/corpus/$target/* "$work"/

@@ -1,20 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing when all are there.
+# Installs the Debian packages that are missing; does nothing when all are there.
+#
+#   scripts/install-deps.sh          what building and running the program needs (scripts/run.sh)
+#   scripts/install-deps.sh --test   that, and what the tests, fuzzing, the format check, the
+#                                    package check and the benchmarks need (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+# Building and running the program.
+build_packages=(
     cmake g++ make pkg-config
-    libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core fonts-liberation
-    xvfb xauth
-    clang libclang-rt-14-dev
-    # scripts/check-install.sh: validators, cpack's shlibdeps (dpkg-dev, file), xwininfo
-    appstream desktop-file-utils dpkg-dev file x11-utils
-    # scripts/bench-startup.sh watches the window from outside as an X11 client: libX11 to
-    # see it mapped, XDamage to see its first paint; valgrind counts instructions until then.
-    libx11-dev libxdamage-dev valgrind
+    # The calculation library's multiprecision arithmetic (header-only Boost.Multiprecision).
+    libboost-dev
+    # dpkg-buildflags gives the hardening flags the program is built with.
+    dpkg-dev
+    # The window is drawn in Liberation Sans.
+    fonts-liberation
 )
+
+# Tests, fuzzing, the format check, the package check and the benchmarks.
+test_packages=(
+    libgtest-dev fonts-dejavu-core xvfb xauth
+    # scripts/fuzz.sh: libFuzzer comes with clang.
+    clang libclang-rt-14-dev
+    # scripts/check-format.sh
+    clang-format
+    # scripts/check-install.sh: validators, cpack's shlibdeps (file), lintian, xwininfo
+    appstream desktop-file-utils file lintian x11-utils
+    # bench/: Google Benchmark; scripts/bench-startup.sh watches the window from outside as an
+    # X11 client: libX11 to see it mapped, XDamage to see its first paint; valgrind counts
+    # instructions until then.
+    libbenchmark-dev libx11-dev libxdamage-dev valgrind
+)
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+    "") ;;
+    --test) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,7 @@
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$repo/build"}
-cmake -S "$repo" -B "$build" >/dev/null
+(cd "$repo" && cmake --preset default -B "$build" >/dev/null)
 cmake --build "$build" -j2 --target motrel-screenshots
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build/app/motrel-screenshots" "$repo/docs/screenshots"

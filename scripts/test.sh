@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs a short fuzzing run of the library, then every test,
-# and every test again built with AddressSanitizer and UBSan.
+# Installs what is missing, checks the formatting, builds the program with its tests and
+# benchmarks, runs a short fuzzing run of the library, then every test, and every test again
+# built with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
+scripts/install-deps.sh --test
+scripts/check-format.sh
+cmake --preset test > /dev/null
+cmake --build --preset test -j "$(nproc)"
 scripts/fuzz.sh 20
-ctest --test-dir build --output-on-failure
+ctest --preset test
 scripts/sanitize.sh

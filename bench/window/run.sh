@@ -4,8 +4,8 @@
 # which stays the same on a busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build -j "$(nproc)" --target motrel_bench_window > /dev/null
+cmake --preset bench > /dev/null
+cmake --build --preset bench -j "$(nproc)" --target motrel_bench_window > /dev/null
 options=(-csv -minimumtotal 300)
 [ "${1:-}" = "--callgrind" ] && options=(-csv -callgrind)
 QT_QPA_PLATFORM=offscreen build/bench/window/motrel_bench_window "${options[@]}" 2> /dev/null |

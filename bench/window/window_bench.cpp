@@ -101,7 +101,7 @@ void WindowBench::click_data() {
                                 << "WerkelijkebreedteRadioButton"
                                 << "PoortmapbreedteEdit" << QStringList{"20", "21"};
     QTest::newRow("speed") << 3 << QStringList{} << "SnelheidRadioButton"
-                                 << "ToerenEdit" << QStringList{"8000", "9000"};
+                           << "ToerenEdit" << QStringList{"8000", "9000"};
 }
 
 void WindowBench::click() {
