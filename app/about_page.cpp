@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <QtMath>
 
-#include "component_index.h"
 #include "embedded_pictures.h"
 #include "platform/accessibility.h"
 #include "platform/colours.h"
@@ -95,23 +94,23 @@ QLabel* addLink(QGroupBox& group, QPlainTextEdit& memo) {
 
 }  // namespace
 
-AboutPage buildAboutPage(QWidget& sheet, ComponentIndex& components) {
+AboutPage buildAboutPage(QWidget& sheet) {
     AboutPage page;
     page.Image1 = addPicture(sheet);
-    components.add("Image1", *page.Image1);
+    page.Image1->setObjectName(QStringLiteral("Image1"));
 
     page.Label22 = new QLabel(QStringLiteral("Translation: R. Vos"), &sheet);
-    components.add("Label22", *page.Label22);
+    page.Label22->setObjectName(QStringLiteral("Label22"));
     page.Label22->setGeometry(264, 296, 111, 13);
 
     page.GroupBox1 = new TGroupBox(&sheet);
-    components.add("GroupBox1", *page.GroupBox1);
+    page.GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     page.GroupBox1->setGeometry(24, 72, 321, 209);
 
     page.Memo1 = addMemo(*page.GroupBox1);
-    components.add("Memo1", *page.Memo1);
+    page.Memo1->setObjectName(QStringLiteral("Memo1"));
     page.StaticText1 = addLink(*page.GroupBox1, *page.Memo1);
-    components.add("StaticText1", *page.StaticText1);
+    page.StaticText1->setObjectName(QStringLiteral("StaticText1"));
     return page;
 }
 

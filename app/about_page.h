@@ -12,8 +12,6 @@ class QWidget;
 
 namespace motrel::app {
 
-class ComponentIndex;
-
 // The author's home page, opened by a click on the picture.
 inline constexpr std::string_view authorHomePage = "http://www.dorvik.example";
 // The calculator's page on the moped enthusiasts' site, opened by a click on "here". The
@@ -29,9 +27,9 @@ struct AboutPage {
     QLabel* StaticText1 = nullptr;
 };
 
-// Creates the page's controls on the sheet in their creation order and indexes each under its
-// name.
-AboutPage buildAboutPage(QWidget& sheet, ComponentIndex& components);
+// Creates the page's controls on the sheet in their creation order, each named after its
+// component.
+AboutPage buildAboutPage(QWidget& sheet);
 
 // The link's two looks: navy and underlined while highlighted; plain in the given colour.
 void highlightLink(QLabel& link);

@@ -4,24 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <array>
 #include <string_view>
 
-#include "component_index.h"
-#include "field_controls.h"
+#include "form1.h"
 #include "qstring_view.h"
 
 namespace motrel::app {
 namespace {
 
-constexpr std::array calcButtons{"Button1", "Button2", "Button3", "Button4"};
 constexpr std::string_view calcDescription =
     "Computes the selected quantity from the other fields of this page.";
-
-template <class Control>
-Control* find(const ComponentIndex& components, std::string_view name) {
-    return name.empty() ? nullptr : &components.get<Control>(name);
-}
 
 // "Speed" becomes "speed" inside a sentence; an abbreviation such as "RPM" stays as it is.
 QString inSentence(QString caption) {
@@ -37,29 +29,23 @@ QString spokenCaption(const QLabel& label) {
     return caption.trimmed();
 }
 
-void describeForAssistiveTechnology(const ComponentIndex& components) {
-    for (const FieldControls& controls : fieldControls()) {
-        auto* field = find<QLineEdit>(components, controls.field);
-        auto* captionLabel = find<QLabel>(components, controls.caption);
-        const QString caption = spokenCaption(*captionLabel);
-        const auto* unitLabel = find<QLabel>(components, controls.unit);
-        const QString unit = unitLabel ? spokenCaption(*unitLabel) : QString();
-        const QString description = toQString(controls.hint).trimmed();
+void describeForAssistiveTechnology(const BuiltPage& page) {
+    for (const BuiltField& built : page.fields) {
+        const QString caption = spokenCaption(*built.caption);
+        const QString unit = built.unit ? spokenCaption(*built.unit) : QString();
+        const QString description = toQString(TForm1::hintOf(built.row->hint)).trimmed();
 
-        field->setAccessibleName(unit.isEmpty() ? caption : caption + u' ' + unit);
-        field->setAccessibleDescription(description);
-        captionLabel->setBuddy(field);
-        if (auto* selector = find<QRadioButton>(components, controls.selector)) {
-            selector->setAccessibleName(
+        built.field->setAccessibleName(unit.isEmpty() ? caption : caption + u' ' + unit);
+        built.field->setAccessibleDescription(description);
+        built.caption->setBuddy(built.field);
+        if (built.selector != nullptr) {
+            built.selector->setAccessibleName(
                 QStringLiteral("Select %1 to compute").arg(inSentence(caption)));
-            selector->setAccessibleDescription(description);
+            built.selector->setAccessibleDescription(description);
         }
     }
-    for (std::string_view name : calcButtons) {
-        auto* button = find<QPushButton>(components, name);
-        button->setAccessibleName(button->text().trimmed());
-        button->setAccessibleDescription(toQString(calcDescription));
-    }
+    page.calcButton->setAccessibleName(page.calcButton->text().trimmed());
+    page.calcButton->setAccessibleDescription(toQString(calcDescription));
 }
 
 }  // namespace motrel::app

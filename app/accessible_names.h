@@ -8,11 +8,11 @@ class QString;
 
 namespace motrel::app {
 
-class ComponentIndex;
+struct BuiltPage;
 
-// Gives every field, selector and CALC! button of the calculator pages its accessible name and
+// Gives every field, selector and the CALC! button of a calculator page its accessible name and
 // description, and makes each caption label the buddy of its field.
-void describeForAssistiveTechnology(const ComponentIndex& components);
+void describeForAssistiveTechnology(const BuiltPage& page);
 
 // A caption as it is spoken: "Connecting rod:  " is "Connecting rod".
 QString spokenCaption(const QLabel& label);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -14,24 +15,19 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <array>
 
 #include "about_page.h"
 #include "accessible_names.h"
 #include "embedded_pictures.h"
-#include "field_controls.h"
-#include "motrel/intake_timing.h"
 #include "motrel/number_text.h"
-#include "motrel/port_timing.h"
-#include "motrel/port_width.h"
-#include "motrel/speed.h"
 #include "page_builder.h"
-#include "page_tables.h"
-#include "page_view.h"
 #include "platform/application.h"
 #include "platform/colours.h"
 #include "platform/page_control.h"
 #include "platform/status_bar.h"
 #include "program_title.h"
+#include "qstring_view.h"
 
 namespace motrel::app {
 namespace {
@@ -77,37 +73,30 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
     // 8-point sans, and the longest hint was written to fit the bar in it. The toolkit's own
     // hint font, 9-point DejaVu Sans, would need 435 pixels for it in a bar of 388.
     StatusBar1 = new TStatusBar(this);
-    components_.add("StatusBar1", *StatusBar1);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(statusBarGeometry);
 
     Panel1 = new QFrame(this);
-    components_.add("Panel1", *Panel1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(panelGeometry);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
     setBackgroundColour(*Panel1, TColor::clBtnFace);
 
     PageControl1 = new TPageControl(Panel1);
-    components_.add("PageControl1", *PageControl1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(pageControlGeometry);
 
-    TabSheet1 = addPage("TabSheet1", QStringLiteral(" Transfer / Exhaust "));
-    TabSheet2 = addPage("TabSheet2", QStringLiteral("   Intake   "));
-    TabSheet3 = addPage("TabSheet3", QStringLiteral(" Port width "));
-    TabSheet4 = addPage("TabSheet4", QStringLiteral("   Speed , RPM  "));
-    TabSheet5 = addPage("TabSheet5", QStringLiteral("  About   "));
-
-    Button1 = buildCalculatorPage(*TabSheet1, transferExhaustTable(), motrel::port_timing::page(),
-                                  &TForm1::Button1Click);
-    Button2 = buildCalculatorPage(*TabSheet2, intakeTable(), motrel::intake_timing::page(),
-                                  &TForm1::Button2Click);
-    Button3 = buildCalculatorPage(*TabSheet3, portWidthTable(), motrel::port_width::page(),
-                                  &TForm1::Button3Click);
-    Button4 =
-        buildCalculatorPage(*TabSheet4, speedTable(), motrel::speed::page(), &TForm1::Button4Click);
+    const std::span<const PageTable> pages = calculatorPages();
+    std::array<QPushButton**, 4> buttons{&Button1, &Button2, &Button3, &Button4};
+    std::array<QWidget**, 4> sheets{&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        *sheets.at(page) = addPage(pages[page].sheet, pages[page].caption);
+        *buttons.at(page) = buildCalculatorPage(**sheets.at(page), pages[page]);
+    }
+    TabSheet5 = addPage("TabSheet5", "  About   ");
     buildAboutPage();
-    wireMouseHandlers();
-    describeForAssistiveTechnology(components_);
+    wireAboutPage();
 
     // Tab goes round the visible page's tab stops and the tab row; hidden pages are skipped.
     QWidget* previous = PageControl1;
@@ -128,7 +117,7 @@ TForm1::~TForm1() = default;
 
 // The About page: its memo is its one tab stop; neither link takes focus.
 void TForm1::buildAboutPage() {
-    const AboutPage page = motrel::app::buildAboutPage(*TabSheet5, components_);
+    const AboutPage page = motrel::app::buildAboutPage(*TabSheet5);
     Image1 = page.Image1;
     Label22 = page.Label22;
     GroupBox1 = page.GroupBox1;
@@ -136,23 +125,31 @@ void TForm1::buildAboutPage() {
     StaticText1 = page.StaticText1;
 }
 
-QWidget* TForm1::addPage(std::string_view name, const QString& caption) {
+QWidget* TForm1::addPage(std::string_view name, std::string_view caption) {
     auto* sheet = new QWidget;
-    components_.add(name, *sheet);
-    PageControl1->addTab(sheet, caption);
-    sheet->setAccessibleName(caption.trimmed());
+    sheet->setObjectName(toQString(name));
+    PageControl1->addTab(sheet, toQString(caption));
+    sheet->setAccessibleName(toQString(caption).trimmed());
     return sheet;
 }
 
-QPushButton* TForm1::buildCalculatorPage(QWidget& sheet, const PageTable& table,
-                                         const motrel::PageDescription& description,
-                                         void (TForm1::*click)()) {
-    BuiltPage built = buildPage(sheet, table, decimalSeparator_, components_);
+QPushButton* TForm1::buildCalculatorPage(QWidget& sheet, const PageTable& table) {
+    const BuiltPage built = buildPage(sheet, table, decimalSeparator_);
     tabSequence_.append(built.tabSequence);
-    views_.at(static_cast<std::size_t>(PageControl1->indexOf(&sheet))) =
-        std::make_unique<CalculatorPageView>(sheet, components_, description);
+    calculators_.emplace_back(table, built);
+    describeForAssistiveTechnology(built);
+    wireMouseHandler(sheet, &TForm1::TabSheet4MouseMove);
+    for (const BuiltField& field : built.fields) {
+        for (QWidget* control : {static_cast<QWidget*>(field.field),
+                                 static_cast<QWidget*>(field.caption),
+                                 static_cast<QWidget*>(field.unit)}) {
+            if (control != nullptr) wireMouseHandler(*control, field.row->hint);
+        }
+        if (field.selector != nullptr) selectorOfField_.insert(field.field, field.selector);
+    }
 
     // Qt calls the program here: nothing the handler throws may pass this point.
+    const auto click = table.click;
     connect(built.calcButton, &QPushButton::clicked, this,
             [this, click] { callHandler([this, click] { (this->*click)(); }); });
     // A focused default button would take Enter itself, modifiers or not; the form decides.
@@ -160,14 +157,14 @@ QPushButton* TForm1::buildCalculatorPage(QWidget& sheet, const PageTable& table,
     return built.calcButton;
 }
 
-void TForm1::calculate(CalculatorPageView& page) {
-    motrel::runCalculation(page.description(), page, decimalSeparator_);
+void TForm1::calculate(int page) {
+    calculators_.at(static_cast<std::size_t>(page)).calculate(decimalSeparator_);
 }
 
-void TForm1::Button1Click() { calculate(*views_[0]); }
-void TForm1::Button2Click() { calculate(*views_[1]); }
-void TForm1::Button3Click() { calculate(*views_[2]); }
-void TForm1::Button4Click() { calculate(*views_[3]); }
+void TForm1::Button1Click() { calculate(0); }
+void TForm1::Button2Click() { calculate(1); }
+void TForm1::Button3Click() { calculate(2); }
+void TForm1::Button4Click() { calculate(3); }
 
 // Enter presses the focused button, or else the default button of the page on show; with
 // Shift, Ctrl or Alt held it presses nothing. Fields, selectors and the tab row pass Enter on
@@ -188,11 +185,7 @@ void TForm1::pressEnter(const QKeyEvent& event) {
 // An unchecked selector is no tab stop, so without this key the keyboard alone could not
 // choose what to compute. The focus stays in the field.
 void TForm1::selectQuantityOfFocusedField() {
-    const QWidget* field = focusWidget();
-    const FieldControls* controls =
-        field ? controlsOfField(field->objectName().toStdString()) : nullptr;
-    if (controls == nullptr || controls->selector.empty()) return;
-    components_.get<QRadioButton>(controls->selector).setChecked(true);
+    if (QRadioButton* selector = selectorOfField_.value(focusWidget())) selector->setChecked(true);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

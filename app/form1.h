@@ -6,13 +6,11 @@
 
 #include <QHash>
 #include <QWidget>
-#include <array>
-#include <memory>
 #include <string_view>
+#include <vector>
 
-#include "component_index.h"
-#include "control_table.h"
-#include "motrel/frame.h"
+#include "calculator_page.h"
+#include "page_table.h"
 
 class QFrame;
 class QGroupBox;
@@ -21,12 +19,11 @@ class QLabel;
 class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 
 namespace motrel::app {
-
-class CalculatorPageView;
 
 // The decimal separator of the user's locale, as the toolkit reports it.
 char systemDecimalSeparator();
@@ -48,7 +45,8 @@ public:
 
     // Pointer-move handlers. Each hint handler puts its one text on the status line; the
     // pointer's position and the buttons do not matter to it.
-    using MouseMoveHandler = void (TForm1::*)(const QMouseEvent& event);
+    // The text a hint handler shows; empty for any other handler.
+    static std::string_view hintOf(MouseMoveHandler handler);
     void TimingEditMouseMove(const QMouseEvent& event);
     void PoorthoogteEditMouseMove(const QMouseEvent& event);
     void DeckEditMouseMove(const QMouseEvent& event);
@@ -100,25 +98,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* addPage(std::string_view name, const QString& caption);
-    QPushButton* buildCalculatorPage(QWidget& sheet, const PageTable& table,
-                                     const motrel::PageDescription& description,
-                                     void (TForm1::*click)());
+    QWidget* addPage(std::string_view name, std::string_view caption);
+    QPushButton* buildCalculatorPage(QWidget& sheet, const PageTable& table);
     void pressEnter(const QKeyEvent& event);
     void selectQuantityOfFocusedField();
-    void calculate(CalculatorPageView& page);
+    void calculate(int page);
     void buildAboutPage();
-    void wireMouseHandlers();
+    void wireMouseHandler(QWidget& control, MouseMoveHandler handler);
+    void wireAboutPage();
     bool mouseEvent(QWidget& control, const QMouseEvent& event);
     // The status bar redraws on every text it is given, so an unchanged text is not given.
     void setStatusText(const QString& text);
-    void showHint(std::string_view text);
+    void showHint(MouseMoveHandler handler);
 
     char decimalSeparator_;
-    ComponentIndex components_;
     QList<QWidget*> tabSequence_;
-    // Indexed like the calculator pages, TabSheet1 .. TabSheet4.
-    std::array<std::unique_ptr<CalculatorPageView>, 4> views_;
+    std::vector<CalculatorPage> calculators_;  // TabSheet1 .. TabSheet4
+    QHash<const QWidget*, QRadioButton*> selectorOfField_;
     QHash<const QObject*, MouseMoveHandler> mouseMoveHandlers_;
     QHash<const QObject*, void (TForm1::*)()> clickHandlers_;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -20,41 +21,34 @@
 namespace motrel::app {
 namespace {
 
-// The controls that carry each hint handler: fields, caption labels, unit labels, pages.
-struct HintWiring {
-    TForm1::MouseMoveHandler handler;
-    std::array<std::string_view, 6> controls;  // unused places stay empty
+// Each hint handler's one text. The calculator pages' tables say which controls carry which
+// handler; the About page's wiring is below.
+struct HintText {
+    MouseMoveHandler handler;
+    std::string_view text;
 };
 
-constexpr std::array hintWiring{
-    HintWiring{&TForm1::TimingEditMouseMove, {"TimingEdit", "Label12", "Label17"}},
-    HintWiring{&TForm1::PoorthoogteEditMouseMove, {"PoorthoogteEdit", "Label13", "Label18"}},
-    HintWiring{&TForm1::DeckEditMouseMove,
-               {"DeckEdit", "Label14", "Label19", "DeckEdit2", "Label33", "Label34"}},
-    HintWiring{&TForm1::SlagEditMouseMove,
-               {"SlagEdit", "Label15", "Label20", "SlagEdit2", "Label25", "Label26"}},
-    HintWiring{
-        &TForm1::DrijfstanglengteEditMouseMove,
-        {"DrijfstanglengteEdit", "Label16", "Label21", "DrijfstangEdit2", "Label24", "Label23"}},
-    HintWiring{&TForm1::TimingEdit1MouseMove, {"TimingEdit1", "Label32", "Label31"}},
-    HintWiring{&TForm1::InlaathoogteEditMouseMove, {"InlaathoogteEdit", "Label29", "Label30"}},
-    HintWiring{&TForm1::Label28MouseMove, {"ZuigerlengteEdit", "Label28", "Label27"}},
-    HintWiring{&TForm1::WerkelijkebreedteEditMouseMove,
-               {"WerkelijkebreedteEdit", "Label35", "Label39"}},
-    HintWiring{&TForm1::PoortmapbreedteEditMouseMove,
-               {"PoortmapbreedteEdit", "Label36", "Label40"}},
-    HintWiring{&TForm1::BoringEditMouseMove, {"BoringEdit", "Label38", "Label41"}},
-    HintWiring{&TForm1::SnelheidEditMouseMove, {"SnelheidEdit", "Label1", "Label7"}},
-    HintWiring{&TForm1::Label8MouseMove, {"ToerenEdit", "Label2", "Label8"}},
-    HintWiring{&TForm1::VoortandwielEditMouseMove, {"VoortandwielEdit", "Label3", "Label9"}},
-    HintWiring{&TForm1::AchtertandwielEditMouseMove, {"AchtertandwielEdit", "Label4", "Label10"}},
-    HintWiring{&TForm1::InterneverhoudingEditMouseMove, {"InterneverhoudingEdit", "Label5"}},
-    HintWiring{&TForm1::Label6MouseMove, {"OmtrekEdit", "Label6", "Label11"}},
-    HintWiring{&TForm1::TabSheet4MouseMove, {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}},
-    HintWiring{&TForm1::Image1MouseMove, {"Image1"}},
-    HintWiring{&TForm1::TabSheet5MouseMove, {"TabSheet5"}},
-    HintWiring{&TForm1::StaticText1MouseMove, {"StaticText1"}},
-    HintWiring{&TForm1::Memo1MouseMove, {"Memo1"}},
+constexpr std::array hintTexts{
+    HintText{&TForm1::TimingEditMouseMove, hint::timing},
+    HintText{&TForm1::PoorthoogteEditMouseMove, hint::portHeight},
+    HintText{&TForm1::DeckEditMouseMove, hint::deck},
+    HintText{&TForm1::SlagEditMouseMove, hint::stroke},
+    HintText{&TForm1::DrijfstanglengteEditMouseMove, hint::connectingRod},
+    HintText{&TForm1::TimingEdit1MouseMove, hint::intakeTiming},
+    HintText{&TForm1::InlaathoogteEditMouseMove, hint::intakeHeight},
+    HintText{&TForm1::Label28MouseMove, hint::pistonLength},
+    HintText{&TForm1::WerkelijkebreedteEditMouseMove, hint::actualWidth},
+    HintText{&TForm1::PoortmapbreedteEditMouseMove, hint::portMapWidth},
+    HintText{&TForm1::BoringEditMouseMove, hint::bore},
+    HintText{&TForm1::SnelheidEditMouseMove, hint::speed},
+    HintText{&TForm1::Label8MouseMove, hint::rpm},
+    HintText{&TForm1::VoortandwielEditMouseMove, hint::frontSprocket},
+    HintText{&TForm1::AchtertandwielEditMouseMove, hint::rearSprocket},
+    HintText{&TForm1::InterneverhoudingEditMouseMove, hint::gearRatio},
+    HintText{&TForm1::Label6MouseMove, hint::circumference},
+    HintText{&TForm1::TabSheet4MouseMove, hint::page},
+    HintText{&TForm1::Image1MouseMove, hint::picture},
+    HintText{&TForm1::TabSheet5MouseMove, {}},  // the About page clears the status line
 };
 
 // A scrolled control such as the memo gets its pointer events on its viewport.
@@ -76,16 +70,25 @@ QString withoutTrailingBlanks(std::string_view address) {
 
 }  // namespace
 
-void TForm1::wireMouseHandlers() {
-    for (const HintWiring& wiring : hintWiring) {
-        for (std::string_view name : wiring.controls) {
-            if (name.empty()) continue;
-            QWidget& target = eventTarget(components_.get<QWidget>(name));
-            target.setMouseTracking(true);  // moves without a button come too
-            target.installEventFilter(this);
-            mouseMoveHandlers_.insert(&target, wiring.handler);
-        }
+std::string_view TForm1::hintOf(MouseMoveHandler handler) {
+    for (const HintText& hint : hintTexts) {
+        if (hint.handler == handler) return hint.text;
     }
+    return {};
+}
+
+void TForm1::wireMouseHandler(QWidget& control, MouseMoveHandler handler) {
+    QWidget& target = eventTarget(control);
+    target.setMouseTracking(true);  // moves without a button come too
+    target.installEventFilter(this);
+    mouseMoveHandlers_.insert(&target, handler);
+}
+
+void TForm1::wireAboutPage() {
+    wireMouseHandler(*TabSheet5, &TForm1::TabSheet5MouseMove);
+    wireMouseHandler(*Image1, &TForm1::Image1MouseMove);
+    wireMouseHandler(*StaticText1, &TForm1::StaticText1MouseMove);
+    wireMouseHandler(*Memo1, &TForm1::Memo1MouseMove);
     clickHandlers_.insert(Image1, &TForm1::Label22Click);
     clickHandlers_.insert(StaticText1, &TForm1::StaticText1Click);
 }
@@ -113,28 +116,28 @@ void TForm1::setStatusText(const QString& text) {
     if (StatusBar1->currentMessage() != text) StatusBar1->showMessage(text);
 }
 
-void TForm1::showHint(std::string_view text) { setStatusText(toQString(text)); }
+void TForm1::showHint(MouseMoveHandler handler) { setStatusText(toQString(hintOf(handler))); }
 
-void TForm1::TimingEditMouseMove(const QMouseEvent&) { showHint(hint::timing); }
-void TForm1::PoorthoogteEditMouseMove(const QMouseEvent&) { showHint(hint::portHeight); }
-void TForm1::DeckEditMouseMove(const QMouseEvent&) { showHint(hint::deck); }
-void TForm1::SlagEditMouseMove(const QMouseEvent&) { showHint(hint::stroke); }
-void TForm1::DrijfstanglengteEditMouseMove(const QMouseEvent&) { showHint(hint::connectingRod); }
-void TForm1::TimingEdit1MouseMove(const QMouseEvent&) { showHint(hint::intakeTiming); }
-void TForm1::InlaathoogteEditMouseMove(const QMouseEvent&) { showHint(hint::intakeHeight); }
-void TForm1::Label28MouseMove(const QMouseEvent&) { showHint(hint::pistonLength); }
-void TForm1::WerkelijkebreedteEditMouseMove(const QMouseEvent&) { showHint(hint::actualWidth); }
-void TForm1::PoortmapbreedteEditMouseMove(const QMouseEvent&) { showHint(hint::portMapWidth); }
-void TForm1::BoringEditMouseMove(const QMouseEvent&) { showHint(hint::bore); }
-void TForm1::SnelheidEditMouseMove(const QMouseEvent&) { showHint(hint::speed); }
-void TForm1::Label8MouseMove(const QMouseEvent&) { showHint(hint::rpm); }
-void TForm1::VoortandwielEditMouseMove(const QMouseEvent&) { showHint(hint::frontSprocket); }
-void TForm1::AchtertandwielEditMouseMove(const QMouseEvent&) { showHint(hint::rearSprocket); }
-void TForm1::InterneverhoudingEditMouseMove(const QMouseEvent&) { showHint(hint::gearRatio); }
-void TForm1::Label6MouseMove(const QMouseEvent&) { showHint(hint::circumference); }
-void TForm1::TabSheet4MouseMove(const QMouseEvent&) { showHint(hint::page); }
-void TForm1::Image1MouseMove(const QMouseEvent&) { showHint(hint::picture); }
-void TForm1::TabSheet5MouseMove(const QMouseEvent&) { setStatusText(QString()); }
+void TForm1::TimingEditMouseMove(const QMouseEvent&) { showHint(&TForm1::TimingEditMouseMove); }
+void TForm1::PoorthoogteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::PoorthoogteEditMouseMove); }
+void TForm1::DeckEditMouseMove(const QMouseEvent&) { showHint(&TForm1::DeckEditMouseMove); }
+void TForm1::SlagEditMouseMove(const QMouseEvent&) { showHint(&TForm1::SlagEditMouseMove); }
+void TForm1::DrijfstanglengteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::DrijfstanglengteEditMouseMove); }
+void TForm1::TimingEdit1MouseMove(const QMouseEvent&) { showHint(&TForm1::TimingEdit1MouseMove); }
+void TForm1::InlaathoogteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::InlaathoogteEditMouseMove); }
+void TForm1::Label28MouseMove(const QMouseEvent&) { showHint(&TForm1::Label28MouseMove); }
+void TForm1::WerkelijkebreedteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::WerkelijkebreedteEditMouseMove); }
+void TForm1::PoortmapbreedteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::PoortmapbreedteEditMouseMove); }
+void TForm1::BoringEditMouseMove(const QMouseEvent&) { showHint(&TForm1::BoringEditMouseMove); }
+void TForm1::SnelheidEditMouseMove(const QMouseEvent&) { showHint(&TForm1::SnelheidEditMouseMove); }
+void TForm1::Label8MouseMove(const QMouseEvent&) { showHint(&TForm1::Label8MouseMove); }
+void TForm1::VoortandwielEditMouseMove(const QMouseEvent&) { showHint(&TForm1::VoortandwielEditMouseMove); }
+void TForm1::AchtertandwielEditMouseMove(const QMouseEvent&) { showHint(&TForm1::AchtertandwielEditMouseMove); }
+void TForm1::InterneverhoudingEditMouseMove(const QMouseEvent&) { showHint(&TForm1::InterneverhoudingEditMouseMove); }
+void TForm1::Label6MouseMove(const QMouseEvent&) { showHint(&TForm1::Label6MouseMove); }
+void TForm1::TabSheet4MouseMove(const QMouseEvent&) { showHint(&TForm1::TabSheet4MouseMove); }
+void TForm1::Image1MouseMove(const QMouseEvent&) { showHint(&TForm1::Image1MouseMove); }
+void TForm1::TabSheet5MouseMove(const QMouseEvent&) { showHint(&TForm1::TabSheet5MouseMove); }
 
 void TForm1::StaticText1MouseMove(const QMouseEvent&) { highlightLink(*StaticText1); }
 void TForm1::Memo1MouseMove(const QMouseEvent&) {

@@ -1,10 +1,9 @@
-// Dorvik's Motrel Calculator: start-up. The application object, its title, the one form and
-// the message loop; closing the window ends the program.
+// Dorvik's Motrel Calculator: the application, its one window and the event loop; closing the
+// window ends the program. Nothing is stored.
 #include <iostream>
 
 #include "form1.h"
 #include "platform/application.h"
-#include "program_title.h"
 
 int main(int argc, char** argv) {
     using namespace motrel::app;
@@ -12,10 +11,8 @@ int main(int argc, char** argv) {
         std::cerr << *problem << '\n';
         return 1;
     }
-    TApplication Application(argc, argv);
-    Application.Initialize();
-    Application.setTitle(QString::fromUtf8(programTitle));
-    TForm1* Form1 = nullptr;
-    Application.CreateForm(Form1);
-    return Application.Run();
+    Application application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return Application::exec();
 }

@@ -1,26 +1,37 @@
-// Builds a calculator page from its control table.
+// Builds a calculator page from its table.
 #pragma once
 
 #include <QList>
 
-#include "component_index.h"
-#include "control_table.h"
+#include "page_table.h"
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace motrel::app {
 
+// The controls made for one field row.
+struct BuiltField {
+    const FieldRow* row = nullptr;
+    QLineEdit* field = nullptr;
+    QLabel* caption = nullptr;
+    QLabel* unit = nullptr;             // null where the quantity has no unit
+    QRadioButton* selector = nullptr;  // null where the page never computes the quantity
+};
+
 struct BuiltPage {
+    QList<BuiltField> fields;     // in the table's order
     QList<QWidget*> tabSequence;  // the page's controls in tab order, selectors included
     QPushButton* calcButton = nullptr;
 };
 
-// Creates every control of the table on the page, at its place, with its text, colour and tab
-// order, and indexes each under its name. Default texts marked as decimal numbers are written
-// with the given separator. The page's selectors form one exclusive group; a selector is a tab
-// stop only while it is checked, though a click still checks and focuses it.
-BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator,
-                    ComponentIndex& components);
+// Creates the controls of every row on the page, at their places on the page grid, with their
+// texts, colours and tab order, each named after its component. Default texts marked as decimal
+// numbers are written with the given separator. The page's selectors form one exclusive group;
+// a selector is a tab stop only while it is checked, though a click still checks and focuses it.
+BuiltPage buildPage(QWidget& page, const PageTable& table, char decimalSeparator);
 
 }  // namespace motrel::app

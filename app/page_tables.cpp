@@ -1,122 +1,257 @@
-#include "page_tables.h"
-
+#include <algorithm>
 #include <array>
+
+#include "form1.h"
+#include "motrel/intake_timing.h"
+#include "motrel/port_timing.h"
+#include "motrel/port_width.h"
+#include "motrel/speed.h"
+#include "page_table.h"
 
 namespace motrel::app {
 namespace {
 
-using enum ControlKind;
 using enum TColor;
 
-// Rows in creation order. Selectors are 17 pixels wide, so they show only their circle and
-// carry no caption.
-constexpr std::array transferExhaust{
-    ControlRow{"Label12", Label, 40, 8, 34, 13, "Timing:", noTabStop},
-    ControlRow{"Label13", Label, 40, 49, 61, 13, "Port height:", noTabStop},
-    ControlRow{"Label14", Label, 40, 88, 29, 13, "Deck:", noTabStop},
-    ControlRow{"Label15", Label, 40, 128, 24, 13, "Strk:", noTabStop},
-    ControlRow{"Label16", Label, 40, 168, 76, 13, "Connecting rod:  ", noTabStop},
-    ControlRow{"Label17", Label, 168, 32, 33, 13, "deg.  ", noTabStop},
-    ControlRow{"Label18", Label, 168, 72, 16, 13, "mm", noTabStop},
-    ControlRow{"Label19", Label, 168, 112, 16, 13, "mm", noTabStop},
-    ControlRow{"Label20", Label, 168, 152, 16, 13, "mm", noTabStop},
-    ControlRow{"Label21", Label, 168, 192, 16, 13, "mm", noTabStop},
-    ControlRow{"TimingEdit", Edit, 40, 24, 121, 21, "", 1},
-    ControlRow{"PoorthoogteEdit", Edit, 40, 64, 121, 21, "", 3},
-    ControlRow{"DeckEdit", Edit, 40, 104, 121, 21, "", 4},
-    ControlRow{"SlagEdit", Edit, 40, 144, 121, 21, "38", 5},
-    ControlRow{"DrijfstanglengteEdit", Edit, 40, 184, 121, 21, "85", 6},
-    ControlRow{"TimingRadioButton", Selector, 24, 28, 17, 17, "", 0},
-    ControlRow{"PoorthoogteRadioButton", Selector, 24, 68, 17, 17, "", 2},
-    ControlRow{"Button1", CalcButton, 64, 216, 75, 25, " CALC! ", 7},
+constexpr std::array transferExhaustFields{
+    FieldRow{.name = "TimingEdit",
+             .quantity = port_timing::T,
+             .top = 24,
+             .text = "",
+             .tabOrder = 1,
+             .caption = {"Label12", 8, "Timing:"},
+             .unit = {"Label17", "deg.  "},
+             .selector = {"TimingRadioButton", 0},
+             .hint = &TForm1::TimingEditMouseMove},
+    FieldRow{.name = "PoorthoogteEdit",
+             .quantity = port_timing::H,
+             .top = 64,
+             .text = "",
+             .tabOrder = 3,
+             .caption = {"Label13", 49, "Port height:"},
+             .unit = {"Label18", "mm"},
+             .selector = {"PoorthoogteRadioButton", 2},
+             .hint = &TForm1::PoorthoogteEditMouseMove},
+    FieldRow{.name = "DeckEdit",
+             .quantity = port_timing::D,
+             .top = 104,
+             .text = "",
+             .tabOrder = 4,
+             .caption = {"Label14", 88, "Deck:"},
+             .unit = {"Label19", "mm"},
+             .selector = {},
+             .hint = &TForm1::DeckEditMouseMove},
+    FieldRow{.name = "SlagEdit",
+             .quantity = port_timing::S,
+             .top = 144,
+             .text = "38",
+             .tabOrder = 5,
+             .caption = {"Label15", 128, "Strk:"},
+             .unit = {"Label20", "mm"},
+             .selector = {},
+             .hint = &TForm1::SlagEditMouseMove},
+    FieldRow{.name = "DrijfstanglengteEdit",
+             .quantity = port_timing::L,
+             .top = 184,
+             .text = "85",
+             .tabOrder = 6,
+             .caption = {"Label16", 168, "Connecting rod:  "},
+             .unit = {"Label21", "mm"},
+             .selector = {},
+             .hint = &TForm1::DrijfstanglengteEditMouseMove},
 };
 
-constexpr std::array intake{
-    ControlRow{"Label23", Label, 168, 232, 16, 13, "mm", noTabStop},
-    ControlRow{"Label24", Label, 40, 208, 76, 13, "Connecting rod:  ", noTabStop},
-    ControlRow{"Label25", Label, 40, 168, 24, 13, "Strk:", noTabStop},
-    ControlRow{"Label26", Label, 168, 192, 16, 13, "mm", noTabStop},
-    ControlRow{"Label27", Label, 168, 112, 16, 13, "mm", noTabStop},
-    ControlRow{"Label28", Label, 40, 88, 62, 13, "Piston length", noTabStop},
-    ControlRow{"Label29", Label, 40, 49, 62, 13, "Intake height", noTabStop},
-    ControlRow{"Label30", Label, 168, 72, 16, 13, "mm", noTabStop},
-    ControlRow{"Label31", Label, 168, 32, 33, 13, "deg.  ", noTabStop},
-    ControlRow{"Label32", Label, 40, 8, 34, 13, "Timing:", noTabStop},
-    ControlRow{"Label33", Label, 40, 128, 29, 13, "Deck:", noTabStop},
-    ControlRow{"Label34", Label, 168, 152, 16, 13, "mm", noTabStop},
-    ControlRow{"Button2", CalcButton, 64, 256, 75, 25, " CALC! ", 9},
-    ControlRow{"DrijfstangEdit2", Edit, 40, 224, 121, 21, "85", 8},
-    ControlRow{"SlagEdit2", Edit, 40, 184, 121, 21, "38", 7},
-    ControlRow{"ZuigerlengteEdit", Edit, 40, 104, 121, 21, "", 5},
-    ControlRow{"InlaathoogteEdit", Edit, 40, 64, 121, 21, "", 3},
-    ControlRow{"TimingEdit1", Edit, 40, 24, 121, 21, "", 1},
-    ControlRow{"DeckEdit2", Edit, 40, 144, 121, 21, "", 6},
-    ControlRow{"TimingRadioButton1", Selector, 24, 28, 17, 17, "", 0},
-    ControlRow{"InlaathoogteRadioButton", Selector, 24, 68, 17, 17, "", 2},
-    ControlRow{"ZuigerlengteRadioButton", Selector, 24, 108, 17, 17, "", 4},
+constexpr std::array intakeFields{
+    FieldRow{.name = "TimingEdit1",
+             .quantity = intake_timing::T,
+             .top = 24,
+             .text = "",
+             .tabOrder = 1,
+             .caption = {"Label32", 8, "Timing:"},
+             .unit = {"Label31", "deg.  "},
+             .selector = {"TimingRadioButton1", 0},
+             .hint = &TForm1::TimingEdit1MouseMove},
+    FieldRow{.name = "InlaathoogteEdit",
+             .quantity = intake_timing::I,
+             .top = 64,
+             .text = "",
+             .tabOrder = 3,
+             .caption = {"Label29", 49, "Intake height"},
+             .unit = {"Label30", "mm"},
+             .selector = {"InlaathoogteRadioButton", 2},
+             .hint = &TForm1::InlaathoogteEditMouseMove},
+    FieldRow{.name = "ZuigerlengteEdit",
+             .quantity = intake_timing::P,
+             .top = 104,
+             .text = "",
+             .tabOrder = 5,
+             .caption = {"Label28", 88, "Piston length"},
+             .unit = {"Label27", "mm"},
+             .selector = {"ZuigerlengteRadioButton", 4},
+             .hint = &TForm1::Label28MouseMove},
+    FieldRow{.name = "DeckEdit2",
+             .quantity = intake_timing::D,
+             .top = 144,
+             .text = "",
+             .tabOrder = 6,
+             .caption = {"Label33", 128, "Deck:"},
+             .unit = {"Label34", "mm"},
+             .selector = {},
+             .hint = &TForm1::DeckEditMouseMove},
+    FieldRow{.name = "SlagEdit2",
+             .quantity = intake_timing::S,
+             .top = 184,
+             .text = "38",
+             .tabOrder = 7,
+             .caption = {"Label25", 168, "Strk:"},
+             .unit = {"Label26", "mm"},
+             .selector = {},
+             .hint = &TForm1::SlagEditMouseMove},
+    FieldRow{.name = "DrijfstangEdit2",
+             .quantity = intake_timing::L,
+             .top = 224,
+             .text = "85",
+             .tabOrder = 8,
+             .caption = {"Label24", 208, "Connecting rod:  "},
+             .unit = {"Label23", "mm"},
+             .selector = {},
+             .hint = &TForm1::DrijfstanglengteEditMouseMove},
 };
 
 // Here the selectors come after the CALC! button in the tab sequence.
-constexpr std::array portWidth{
-    ControlRow{"Label35", Label, 40, 8, 92, 13, "Actual width:      ", noTabStop},
-    ControlRow{"WerkelijkebreedteRadioButton", Selector, 24, 28, 17, 17, "", 4},
-    ControlRow{"WerkelijkebreedteEdit", Edit, 40, 24, 121, 21, "", 0, clWindow},
-    ControlRow{"Label39", Label, 168, 32, 16, 13, "mm", noTabStop},
-    ControlRow{"Label36", Label, 40, 48, 84, 13, "Port-map width: ", noTabStop},
-    ControlRow{"PoortmapbreedteRadioButton", Selector, 24, 68, 17, 17, "", 5},
-    ControlRow{"PoortmapbreedteEdit", Edit, 40, 64, 121, 21, "", 1, clWindow},
-    ControlRow{"Label40", Label, 168, 72, 16, 13, "mm", noTabStop},
-    ControlRow{"Label38", Label, 40, 88, 33, 13, "Bore:  ", noTabStop},
-    ControlRow{"BoringEdit", Edit, 40, 104, 121, 21, "", 2, clWindow},
-    ControlRow{"Label41", Label, 168, 112, 16, 13, "mm", noTabStop},
-    ControlRow{"Button3", CalcButton, 64, 136, 75, 25, " CALC! ", 3},
+constexpr std::array portWidthFields{
+    FieldRow{.name = "WerkelijkebreedteEdit",
+             .quantity = port_width::W,
+             .top = 24,
+             .text = "",
+             .tabOrder = 0,
+             .caption = {"Label35", 8, "Actual width:      "},
+             .unit = {"Label39", "mm"},
+             .selector = {"WerkelijkebreedteRadioButton", 4},
+             .hint = &TForm1::WerkelijkebreedteEditMouseMove},
+    FieldRow{.name = "PoortmapbreedteEdit",
+             .quantity = port_width::M,
+             .top = 64,
+             .text = "",
+             .tabOrder = 1,
+             .caption = {"Label36", 48, "Port-map width: "},
+             .unit = {"Label40", "mm"},
+             .selector = {"PoortmapbreedteRadioButton", 5},
+             .hint = &TForm1::PoortmapbreedteEditMouseMove},
+    FieldRow{.name = "BoringEdit",
+             .quantity = port_width::B,
+             .top = 104,
+             .text = "",
+             .tabOrder = 2,
+             .caption = {"Label38", 88, "Bore:  "},
+             .unit = {"Label41", "mm"},
+             .selector = {},
+             .hint = &TForm1::BoringEditMouseMove},
 };
 
-constexpr std::array speed{
-    ControlRow{"Label1", Label, 40, 8, 44, 13, "Speed:   ", noTabStop},
-    ControlRow{"Label2", Label, 40, 48, 37, 13, "RPM:   ", noTabStop},
-    ControlRow{"Label3", Label, 40, 88, 64, 13, "Front sprkt: ", noTabStop},
-    ControlRow{"Label4", Label, 40, 128, 73, 13, "Rear sprkt:    ", noTabStop},
-    ControlRow{"Label5", Label, 40, 169, 92, 13, "Intern. gear ratio:", noTabStop},
-    ControlRow{"Label6", Label, 40, 208, 37, 13, "Circum:", noTabStop},
-    ControlRow{"Label7", Label, 168, 32, 25, 13, "km/h", noTabStop},
-    ControlRow{"Label8", Label, 168, 72, 17, 13, "rpm", noTabStop},
-    ControlRow{"Label9", Label, 168, 112, 33, 13, "tooth ", noTabStop},
-    ControlRow{"Label10", Label, 168, 152, 33, 13, "tooth ", noTabStop},
-    ControlRow{"Label11", Label, 168, 232, 8, 13, "m", noTabStop},
-    ControlRow{"SnelheidEdit", Edit, 40, 24, 121, 21, "", 1, clBtnHighlight},
-    ControlRow{"ToerenEdit", Edit, 40, 64, 121, 21, "", 3, clBtnHighlight},
-    ControlRow{"VoortandwielEdit", Edit, 40, 104, 121, 21, "10", 5, clBtnHighlight},
-    ControlRow{"AchtertandwielEdit", Edit, 40, 144, 121, 21, "44", 7, clBtnHighlight},
-    ControlRow{"InterneverhoudingEdit", Edit, 40, 184, 121, 21, "4,1    ", 8, clBtnHighlight, true},
-    ControlRow{"SnelheidRadioButton", Selector, 24, 26, 17, 17, "", 0},
-    ControlRow{"ToerenRadioButton", Selector, 24, 66, 17, 17, "", 2},
-    ControlRow{"VoortandwielRadioButton", Selector, 24, 106, 17, 17, "", 4},
-    ControlRow{"AchtertandwielRadioButton", Selector, 24, 146, 17, 17, "", 6},
-    ControlRow{"Button4", CalcButton, 64, 256, 75, 25, " CALC! ", 10},
-    ControlRow{"OmtrekEdit", Edit, 40, 224, 121, 21, "2,15", 9, clBtnHighlight, true},
+constexpr std::array speedFields{
+    FieldRow{.name = "SnelheidEdit",
+             .quantity = speed::V,
+             .top = 24,
+             .text = "",
+             .tabOrder = 1,
+             .caption = {"Label1", 8, "Speed:   "},
+             .unit = {"Label7", "km/h"},
+             .selector = {"SnelheidRadioButton", 0},
+             .hint = &TForm1::SnelheidEditMouseMove},
+    FieldRow{.name = "ToerenEdit",
+             .quantity = speed::N,
+             .top = 64,
+             .text = "",
+             .tabOrder = 3,
+             .caption = {"Label2", 48, "RPM:   "},
+             .unit = {"Label8", "rpm"},
+             .selector = {"ToerenRadioButton", 2},
+             .hint = &TForm1::Label8MouseMove},
+    FieldRow{.name = "VoortandwielEdit",
+             .quantity = speed::F,
+             .top = 104,
+             .text = "10",
+             .tabOrder = 5,
+             .caption = {"Label3", 88, "Front sprkt: "},
+             .unit = {"Label9", "tooth "},
+             .selector = {"VoortandwielRadioButton", 4},
+             .hint = &TForm1::VoortandwielEditMouseMove},
+    FieldRow{.name = "AchtertandwielEdit",
+             .quantity = speed::R,
+             .top = 144,
+             .text = "44",
+             .tabOrder = 7,
+             .caption = {"Label4", 128, "Rear sprkt:    "},
+             .unit = {"Label10", "tooth "},
+             .selector = {"AchtertandwielRadioButton", 6},
+             .hint = &TForm1::AchtertandwielEditMouseMove},
+    FieldRow{.name = "InterneverhoudingEdit",
+             .quantity = speed::G,
+             .top = 184,
+             .text = "4,1    ",
+             .tabOrder = 8,
+             .caption = {"Label5", 169, "Intern. gear ratio:"},
+             .unit = {},
+             .selector = {},
+             .hint = &TForm1::InterneverhoudingEditMouseMove,
+             .decimalText = true},
+    FieldRow{.name = "OmtrekEdit",
+             .quantity = speed::C,
+             .top = 224,
+             .text = "2,15",
+             .tabOrder = 9,
+             .caption = {"Label6", 208, "Circum:"},
+             .unit = {"Label11", "m"},
+             .selector = {},
+             .hint = &TForm1::Label6MouseMove,
+             .decimalText = true},
+};
+
+const std::array pages{
+    PageTable{.sheet = "TabSheet1",
+              .caption = " Transfer / Exhaust ",
+              .fields = transferExhaustFields,
+              .button = {"Button1", 216, 7},
+              .click = &TForm1::Button1Click,
+              .calculator = port_timing::page,
+              .selectorBelowFieldTop = 4},
+    PageTable{.sheet = "TabSheet2",
+              .caption = "   Intake   ",
+              .fields = intakeFields,
+              .button = {"Button2", 256, 9},
+              .click = &TForm1::Button2Click,
+              .calculator = intake_timing::page,
+              .selectorBelowFieldTop = 4},
+    PageTable{.sheet = "TabSheet3",
+              .caption = " Port width ",
+              .fields = portWidthFields,
+              .button = {"Button3", 136, 3},
+              .click = &TForm1::Button3Click,
+              .calculator = port_width::page,
+              .selectorBelowFieldTop = 4,
+              .fieldColour = clWindow},
+    PageTable{.sheet = "TabSheet4",
+              .caption = "   Speed , RPM  ",
+              .fields = speedFields,
+              .button = {"Button4", 256, 10},
+              .click = &TForm1::Button4Click,
+              .calculator = speed::page,
+              .selectorBelowFieldTop = 2,
+              .fieldColour = clBtnHighlight},
 };
 
 }  // namespace
 
-const PageTable& transferExhaustTable() {
-    static constexpr PageTable table{"TabSheet1", transferExhaust};
-    return table;
-}
+std::span<const PageTable> calculatorPages() { return pages; }
 
-const PageTable& intakeTable() {
-    static constexpr PageTable table{"TabSheet2", intake};
-    return table;
-}
-
-const PageTable& portWidthTable() {
-    static constexpr PageTable table{"TabSheet3", portWidth};
-    return table;
-}
-
-const PageTable& speedTable() {
-    static constexpr PageTable table{"TabSheet4", speed};
-    return table;
+const FieldRow* fieldRow(std::string_view name) {
+    for (const PageTable& page : pages) {
+        const auto row = std::find_if(page.fields.begin(), page.fields.end(),
+                                      [name](const FieldRow& field) { return field.name == name; });
+        if (row != page.fields.end()) return &*row;
+    }
+    return nullptr;
 }
 
 }  // namespace motrel::app

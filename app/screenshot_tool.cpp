@@ -15,7 +15,6 @@
 
 #include "form1.h"
 #include "platform/application.h"
-#include "program_title.h"
 
 namespace {
 
@@ -49,9 +48,7 @@ int main(int argc, char** argv) {
         std::cerr << *problem << '\n';
         return 1;
     }
-    TApplication Application(argc, argv);
-    Application.Initialize();
-    Application.setTitle(QString::fromUtf8(programTitle));
+    Application application(argc, argv);
 
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!QDir().mkpath(output.path())) {

@@ -11,47 +11,27 @@
 #include "platform/accessibility.h"
 #include "platform/dialogs.h"
 #include "platform/style.h"
+#include "program_title.h"
 
 namespace motrel::app {
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {}
-
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    // Before any window exists, so that every control is polished by it.
-    QApplication::setStyle(new TStyle);
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new TStyle);
     installAccessibleRoles();
-    QApplication::setWindowIcon(motrel::pictures::mainIcon.icon());
-    // Closing the main form ends the program at once.
-    QApplication::setQuitOnLastWindowClosed(true);
+    setWindowIcon(motrel::pictures::mainIcon.icon());
     // Lets docks and Wayland compositors match the window to its installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.dorvik.MotrelCalculator"));
+    setDesktopFileName(QStringLiteral("example.dorvik.MotrelCalculator"));
 }
 
-namespace {
-// Kept here rather than as the toolkit's display name, which the window system would append to
-// every other window's caption, the error dialog's "Error" among them.
-QString& applicationTitle() {
-    static QString title;
-    return title;
-}
-}  // namespace
+// Not the toolkit's display name, which the window system would append to every other window's
+// caption, the error dialog's "Error" among them.
+QString Application::title() { return QString::fromUtf8(programTitle); }
 
-void TApplication::setTitle(const QString& title) { applicationTitle() = title; }
-
-QString TApplication::Title() { return applicationTitle(); }
-
-int TApplication::Run() {
-    if (mainForm_) mainForm_->show();
-    return QApplication::exec();
-}
-
-void TApplication::HandleException(const std::exception& error) {
+void Application::handleException(const std::exception& error) {
     // The program's own errors keep their whole message, even a quoted field text with a NUL.
     const auto* own = dynamic_cast<const motrel::Exception*>(&error);
     const std::string message = own != nullptr ? own->message() : std::string(error.what());
-    showErrorBox(Title(), QString::fromStdString(motrel::errorBoxText(message)));
+    showErrorBox(title(), QString::fromStdString(motrel::errorBoxText(message)));
 }
 
 std::optional<std::string> missingDisplayMessage(const char* programName) {

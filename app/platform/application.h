@@ -1,45 +1,29 @@
-// The application object: the stand-in on Qt for the one object a program of this kind starts
-// with. It owns the toolkit, keeps the title, owns the main form and runs the message loop, and
-// it is the one place where an error that left a handler of the form is shown.
+// The application object: the toolkit, set up for the program's windows, and the one place where
+// an error that left a handler of the form is shown.
 #pragma once
 
 #include <QApplication>
-#include <QWidget>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace motrel::app {
 
-class TApplication {
+class Application : public QApplication {
+    Q_OBJECT
+
 public:
-    TApplication(int& argc, char** argv);
-    ~TApplication();
+    // Sets the program's style, accessible roles, icon, desktop entry and title, before any
+    // window exists. The program, its tests, the screenshot tool and the benchmarks all start
+    // with this object.
+    Application(int& argc, char** argv);
 
-    void Initialize();
     // The title captions the error box.
-    void setTitle(const QString& title);
-    static QString Title();
-
-    // Creates the main form; the application owns it until the loop has ended.
-    template <class Form>
-    void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        mainForm_ = std::move(form);
-    }
-
-    // Shows the main form and dispatches events until it is closed.
-    int Run();
+    static QString title();
 
     // The global error handler: shows the error box for an error that left a handler.
-    static void HandleException(const std::exception& error);
-
-private:
-    QApplication qt_;
-    std::unique_ptr<QWidget> mainForm_;
+    static void handleException(const std::exception& error);
 };
 
 // Calls a handler of the form from a place where Qt called the program. Whatever it throws
@@ -49,7 +33,7 @@ void callHandler(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        TApplication::HandleException(error);
+        Application::handleException(error);
     }
 }
 

@@ -17,7 +17,6 @@
 
 #include "form1.h"
 #include "platform/application.h"
-#include "program_title.h"
 
 using namespace motrel::app;
 
@@ -160,9 +159,7 @@ void WindowBench::moveWithUnchangedHint() {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication Application(argc, argv);
-    Application.Initialize();
-    Application.setTitle(QString::fromUtf8(programTitle));
+    Application application(argc, argv);
     WindowBench bench;
     return QTest::qExec(&bench, argc, argv);
 }

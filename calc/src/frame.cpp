@@ -7,35 +7,29 @@
 
 namespace motrel {
 
-void runCalculation(const PageDescription& page, PageView& view, char separator) {
-    assert(page.fields.size() <= maxFieldsPerPage);
+ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
+                           std::optional<std::size_t> checkedSelector, char separator) {
+    assert(page.fieldCount <= maxFieldsPerPage && texts.size() == page.fieldCount);
 
     // Every field is read, in order, before anything else happens: a reading error wins over
     // the empty-field rule, and later fields are not read after it.
     std::array<double, maxFieldsPerPage> quantities{};
     int emptyCount = 0;
-    for (std::size_t field = 0; field < page.fields.size(); ++field) {
-        const std::string text = view.fieldText(field);
-        if (text.empty()) {
+    for (std::size_t field = 0; field < page.fieldCount; ++field) {
+        if (texts[field].empty()) {
             ++emptyCount;
             continue;
         }
-        quantities[field] = roundToDouble(readNumber(text, separator));
+        quantities[field] = roundToDouble(readNumber(texts[field], separator));
     }
 
-    if (emptyCount >= 2) {
-        view.showEmptyFieldDialog(page.emptyFieldMessage);
-        return;
-    }
+    if (emptyCount >= 2) return ShowEmptyFieldDialog{page.emptyFieldMessage};
+    if (!checkedSelector) return NothingToWrite{};
 
-    const Quantities current(quantities.data(), page.fields.size());
-    for (std::size_t s = 0; s < page.selectors.size(); ++s) {
-        if (!view.isSelectorChecked(s)) continue;
-        const Selector& selector = page.selectors[s];
-        const double result = roundToDouble(selector.compute(current));
-        quantities[selector.target] = result;
-        view.setFieldText(selector.target, formatResult(result, separator));
-    }
+    const Selector& selector = page.selectors[*checkedSelector];
+    const double result =
+        roundToDouble(selector.compute(Quantities(quantities.data(), page.fieldCount)));
+    return WriteField{selector.target, formatResult(result, separator)};
 }
 
 }  // namespace motrel

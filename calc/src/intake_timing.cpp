@@ -53,20 +53,13 @@ Extended pistonLength(double T, double I, double D, double S, double L) {
 
 namespace {
 
-constexpr std::array<std::string_view, fieldCount> fields = {
-    "TimingEdit1", "InlaathoogteEdit", "ZuigerlengteEdit",
-    "DeckEdit2",   "SlagEdit2",        "DrijfstangEdit2",
-};
-
 constexpr std::array<Selector, 3> selectors = {{
-    {"TimingRadioButton1", T, [](Quantities q) { return timing(q[I], q[P], q[D], q[S], q[L]); }},
-    {"InlaathoogteRadioButton", I,
-     [](Quantities q) { return intakeHeight(q[T], q[P], q[D], q[S], q[L]); }},
-    {"ZuigerlengteRadioButton", P,
-     [](Quantities q) { return pistonLength(q[T], q[I], q[D], q[S], q[L]); }},
+    {T, [](Quantities q) { return timing(q[I], q[P], q[D], q[S], q[L]); }},
+    {I, [](Quantities q) { return intakeHeight(q[T], q[P], q[D], q[S], q[L]); }},
+    {P, [](Quantities q) { return pistonLength(q[T], q[I], q[D], q[S], q[L]); }},
 }};
 
-constexpr PageDescription description{fields, selectors, fillThemOutMessage};
+constexpr PageDescription description{fieldCount, selectors, fillThemOutMessage};
 
 }  // namespace
 

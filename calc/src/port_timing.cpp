@@ -31,16 +31,12 @@ Extended portHeight(double T, double D, double S, double L) {
 
 namespace {
 
-constexpr std::array<std::string_view, fieldCount> fields = {
-    "TimingEdit", "PoorthoogteEdit", "DeckEdit", "SlagEdit", "DrijfstanglengteEdit",
-};
-
 constexpr std::array<Selector, 2> selectors = {{
-    {"TimingRadioButton", T, [](Quantities q) { return timing(q[H], q[D], q[S], q[L]); }},
-    {"PoorthoogteRadioButton", H, [](Quantities q) { return portHeight(q[T], q[D], q[S], q[L]); }},
+    {T, [](Quantities q) { return timing(q[H], q[D], q[S], q[L]); }},
+    {H, [](Quantities q) { return portHeight(q[T], q[D], q[S], q[L]); }},
 }};
 
-constexpr PageDescription description{fields, selectors, fillThemOutMessage};
+constexpr PageDescription description{fieldCount, selectors, fillThemOutMessage};
 
 }  // namespace
 

@@ -24,18 +24,12 @@ Extended portMapWidth(double W, double B) {
 
 namespace {
 
-constexpr std::array<std::string_view, fieldCount> fields = {
-    "WerkelijkebreedteEdit",
-    "PoortmapbreedteEdit",
-    "BoringEdit",
-};
-
 constexpr std::array<Selector, 2> selectors = {{
-    {"WerkelijkebreedteRadioButton", W, [](Quantities q) { return actualWidth(q[M], q[B]); }},
-    {"PoortmapbreedteRadioButton", M, [](Quantities q) { return portMapWidth(q[W], q[B]); }},
+    {W, [](Quantities q) { return actualWidth(q[M], q[B]); }},
+    {M, [](Quantities q) { return portMapWidth(q[W], q[B]); }},
 }};
 
-constexpr PageDescription description{fields, selectors, fillThemOutMessage};
+constexpr PageDescription description{fieldCount, selectors, fillThemOutMessage};
 
 }  // namespace
 

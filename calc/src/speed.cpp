@@ -23,23 +23,14 @@ Extended rearSprocket(double V, double N, double F, double G, double C) {
 
 namespace {
 
-constexpr std::array<std::string_view, fieldCount> fields = {
-    "SnelheidEdit",          "ToerenEdit", "VoortandwielEdit", "AchtertandwielEdit",
-    "InterneverhoudingEdit", "OmtrekEdit",
-};
-
 constexpr std::array<Selector, 4> selectors = {{
-    {"SnelheidRadioButton", V,
-     [](Quantities q) { return roadSpeed(q[N], q[F], q[R], q[G], q[C]); }},
-    {"ToerenRadioButton", N,
-     [](Quantities q) { return engineSpeed(q[V], q[F], q[R], q[G], q[C]); }},
-    {"VoortandwielRadioButton", F,
-     [](Quantities q) { return frontSprocket(q[V], q[N], q[R], q[G], q[C]); }},
-    {"AchtertandwielRadioButton", R,
-     [](Quantities q) { return rearSprocket(q[V], q[N], q[F], q[G], q[C]); }},
+    {V, [](Quantities q) { return roadSpeed(q[N], q[F], q[R], q[G], q[C]); }},
+    {N, [](Quantities q) { return engineSpeed(q[V], q[F], q[R], q[G], q[C]); }},
+    {F, [](Quantities q) { return frontSprocket(q[V], q[N], q[R], q[G], q[C]); }},
+    {R, [](Quantities q) { return rearSprocket(q[V], q[N], q[F], q[G], q[C]); }},
 }};
 
-constexpr PageDescription description{fields, selectors,
+constexpr PageDescription description{fieldCount, selectors,
                                       "There are too many fields left empty, fill the out.    "};
 
 }  // namespace

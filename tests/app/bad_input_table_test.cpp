@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "accessible_names.h"
-#include "field_controls.h"
+#include "page_table.h"
 #include "window_fixture.h"
 
 using namespace motrel::app;
@@ -132,9 +132,9 @@ void BadInputTableTest::eachRowShowsItsMessage() {
     }
     QLineEdit* computed = fieldCaptioned(*page, row.computed);
     QVERIFY2(computed != nullptr, qPrintable(row.computed));
-    const FieldControls* controls = controlsOfField(computed->objectName().toStdString());
-    QVERIFY(controls != nullptr && !controls->selector.empty());
-    component<QRadioButton>(*page, controls->selector.data()).setChecked(true);
+    const FieldRow* field = fieldRow(computed->objectName().toStdString());
+    QVERIFY(field != nullptr && !field->selector.name.empty());
+    component<QRadioButton>(*page, field->selector.name).setChecked(true);
 
     const QStringList before = fieldTexts(*page);
     page->findChild<QPushButton*>()->click();

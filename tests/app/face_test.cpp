@@ -423,7 +423,7 @@ void FaceTest::theEmptyFieldDialogIsCaptionedError() {
     QCOMPARE(caption, QStringLiteral("Error"));
     // A display name set on the toolkit is appended to every caption by the window system.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    QCOMPARE(TApplication::Title(), QStringLiteral("Dorvik's Motrel Calculator"));
+    QCOMPARE(Application::title(), QStringLiteral("Dorvik's Motrel Calculator"));
 }
 
 int main(int argc, char** argv) { return runWindowTests<FaceTest>(argc, argv); }

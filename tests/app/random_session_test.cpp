@@ -16,6 +16,7 @@
 
 #include "dialog_closer.h"
 #include "motrel/number_text.h"
+#include "page_table.h"
 #include "session_texts.h"
 #include "window_fixture.h"
 
@@ -29,47 +30,16 @@ constexpr int defaultActions = 5000;
 constexpr int aboutPage = 4;
 constexpr qsizetype historyLength = 12;
 
-// A field as a tuner sees it: its name, the selector beside it (if any) and what is typed.
-struct FieldRow {
-    const char* name;
-    const char* selector;  // empty: the field is never computed
-    PlausibleRange range;
-};
-
-struct PageRow {
-    const char* button;
-    std::vector<FieldRow> fields;  // top to bottom, the order the page reads them in
-};
-
-// Ranges of real engines, so that most full pages compute.
-const std::array<PageRow, 4>& pageRows() {
-    static const std::array<PageRow, 4> rows{{
-        {"Button1",
-         {{"TimingEdit", "TimingRadioButton", {110, 200}},
-          {"PoorthoogteEdit", "PoorthoogteRadioButton", {10, 35}},
-          {"DeckEdit", "", {0, 2}},
-          {"SlagEdit", "", {38, 54}},
-          {"DrijfstanglengteEdit", "", {80, 110}}}},
-        {"Button2",
-         {{"TimingEdit1", "TimingRadioButton1", {100, 180}},
-          {"InlaathoogteEdit", "InlaathoogteRadioButton", {50, 80}},
-          {"ZuigerlengteEdit", "ZuigerlengteRadioButton", {30, 50}},
-          {"DeckEdit2", "", {0, 2}},
-          {"SlagEdit2", "", {38, 54}},
-          {"DrijfstangEdit2", "", {80, 110}}}},
-        {"Button3",
-         {{"WerkelijkebreedteEdit", "WerkelijkebreedteRadioButton", {10, 35}},
-          {"PoortmapbreedteEdit", "PoortmapbreedteRadioButton", {10, 40}},
-          {"BoringEdit", "", {38, 60}}}},
-        {"Button4",
-         {{"SnelheidEdit", "SnelheidRadioButton", {20, 120}},
-          {"ToerenEdit", "ToerenRadioButton", {4000, 14000}},
-          {"VoortandwielEdit", "VoortandwielRadioButton", {10, 18}},
-          {"AchtertandwielEdit", "AchtertandwielRadioButton", {30, 55}},
-          {"InterneverhoudingEdit", "", {3, 5}},
-          {"OmtrekEdit", "", {1.5, 2.3}}}},
+// Ranges of real engines, so that most full pages compute: per calculator page, one range for
+// each field in the page's table order.
+const std::array<std::vector<PlausibleRange>, 4>& plausibleRanges() {
+    static const std::array<std::vector<PlausibleRange>, 4> ranges{{
+        {{110, 200}, {10, 35}, {0, 2}, {38, 54}, {80, 110}},
+        {{100, 180}, {50, 80}, {30, 50}, {0, 2}, {38, 54}, {80, 110}},
+        {{10, 35}, {10, 40}, {38, 60}},
+        {{20, 120}, {4000, 14000}, {10, 18}, {30, 55}, {3, 5}, {1.5, 2.3}},
     }};
-    return rows;
+    return ranges;
 }
 
 // Types text as keys: QTest::keyClick knows the keys of ASCII only, so other characters are
@@ -143,17 +113,21 @@ class Session {
 public:
     Session(TForm1& form, quint32 seed, char separator)
         : form_(form), random_(std::array<quint32, 2>{seed, quint32(separator)}.data(), 2) {
-        for (std::size_t p = 0; p < pageRows().size(); ++p) {
-            const PageRow& row = pageRows()[p];
+        const std::span<const PageTable> tables = calculatorPages();
+        for (std::size_t p = 0; p < tables.size(); ++p) {
+            const PageTable& table = tables[p];
             SessionPage& page = pages_[p];
-            page.button = &component<QPushButton>(form, row.button);
-            for (const FieldRow& field : row.fields) {
-                auto* edit = &component<QLineEdit>(form, field.name);
-                page.fields.append(edit);
+            page.button = &component<QPushButton>(form, table.button.name);
+            for (const FieldRow& field : table.fields) {
+                page.fields.append(&component<QLineEdit>(form, field.name));
                 page.selectorOfField.append(
-                    *field.selector ? &component<QRadioButton>(form, field.selector) : nullptr);
-                page.ranges.append(field.range);
+                    field.selector.name.empty()
+                        ? nullptr
+                        : &component<QRadioButton>(form, field.selector.name));
             }
+            const std::vector<PlausibleRange>& ranges = plausibleRanges().at(p);
+            if (ranges.size() != table.fields.size()) qFatal("a range for every field");
+            page.ranges = QList<PlausibleRange>(ranges.begin(), ranges.end());
         }
         model_.page = form.PageControl1->currentIndex();
         for (const SessionPage& page : pages_) {
@@ -367,7 +341,7 @@ private:
             found.append(QStringLiteral("more than one dialog: ") + seenText());
             return nullptr;
         }
-        const QString title = QString::fromUtf8(programTitle);
+        const QString title = Application::title();
         const bool errorBox = seen.size() == 1 && seen[0].caption == title;
         const bool emptyFieldDialog =
             seen.size() == 1 && seen[0].caption == QStringLiteral("Error");

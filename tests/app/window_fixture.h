@@ -9,10 +9,11 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "form1.h"
 #include "platform/application.h"
-#include "program_title.h"
 
 namespace motrel::app::testing {
 
@@ -50,6 +51,11 @@ Control& component(const QObject& root, const char* name) {
     return *control;
 }
 
+template <class Control>
+Control& component(const QObject& root, std::string_view name) {
+    return component<Control>(root, std::string(name).c_str());
+}
+
 // A new form, shown and active, so that focus and keys behave as on a desktop.
 std::unique_ptr<TForm1> showForm(char decimalSeparator);
 
@@ -78,9 +84,7 @@ private slots:
 template <class Tests>
 int runWindowTests(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication Application(argc, argv);
-    Application.Initialize();
-    Application.setTitle(QString::fromUtf8(programTitle));
+    Application application(argc, argv);
     Tests tests;
     return QTest::qExec(&tests, argc, argv);
 }

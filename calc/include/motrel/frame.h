@@ -1,16 +1,17 @@
 // The calculation frame shared by every calculator page.
 //
-// A page is described by data (its fields in reading order, its selectors in testing order with
-// their computations, its empty-field message); the window supplies the four page operations of
-// `PageView`. The frame reads every field, applies the empty-field rule, runs the computation of
-// the checked selector and writes its result. It changes no field in a click that ends with an
-// error: the one write happens after everything that can fail.
+// A page is described by data: how many fields it has, its selectors in testing order with their
+// computations, and its empty-field message. One click of a CALC! button is a value function:
+// the page's field texts and its checked selector go in; what the window must do comes out.
+// Every failure is raised as the error it is, and then the window changes nothing.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "motrel/extended.h"
 
@@ -23,32 +24,33 @@ using Quantities = std::span<const double>;
 using Computation = Extended (*)(Quantities);
 
 struct Selector {
-    std::string_view name;  // component name of the quantity selector
-    std::size_t target;     // index of the field that receives the result
+    std::size_t target;  // index of the field that receives the result
     Computation compute;
 };
 
 struct PageDescription {
-    std::span<const std::string_view> fields;  // component names, in reading order
-    std::span<const Selector> selectors;       // in testing order
+    std::size_t fieldCount;
+    std::span<const Selector> selectors;  // in testing order
     std::string_view emptyFieldMessage;
 };
 
 inline constexpr std::size_t maxFieldsPerPage = 8;
 
-// What the frame needs of a window, for one page. Indices are those of the description.
-class PageView {
-public:
-    virtual ~PageView() = default;
-    virtual std::string fieldText(std::size_t field) const = 0;
-    virtual void setFieldText(std::size_t field, const std::string& text) = 0;
-    virtual bool isSelectorChecked(std::size_t selector) const = 0;
-    // Shows the empty-field dialog and returns once the user has closed it.
-    virtual void showEmptyFieldDialog(std::string_view message) = 0;
+// What one click asks of the window.
+struct NothingToWrite {};  // no selector was checked
+struct ShowEmptyFieldDialog {
+    std::string_view message;
 };
+struct WriteField {
+    std::size_t field;
+    std::string text;
+};
+using ClickResult = std::variant<NothingToWrite, ShowEmptyFieldDialog, WriteField>;
 
-// Runs one click of a CALC! button. Throws EConvertError or an EMathError; nothing is written
-// then.
-void runCalculation(const PageDescription& page, PageView& view, char separator);
+// Runs one click of a CALC! button on the page's field texts, in reading order, with the index
+// of the checked selector, if any. Every field is read before anything else happens, so a text
+// that is no number wins over the empty-field rule. Throws EConvertError or an EMathError.
+ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
+                           std::optional<std::size_t> checkedSelector, char separator);
 
 }  // namespace motrel

@@ -16,7 +16,7 @@ Extended intakeHeight(double T, double P, double D, double S, double L);
 // Piston length from timing T, intake height, deck, stroke and rod length.
 Extended pistonLength(double T, double I, double D, double S, double L);
 
-// The "   Intake   " page: fields TimingEdit1 .. DrijfstangEdit2.
+// The "   Intake   " page: its fields in the order of Field.
 const PageDescription& page();
 
 }  // namespace motrel::intake_timing

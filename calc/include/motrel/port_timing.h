@@ -14,7 +14,7 @@ Extended timing(double H, double D, double S, double L);
 // Port height from timing T in degrees, deck, stroke and rod length.
 Extended portHeight(double T, double D, double S, double L);
 
-// The " Transfer / Exhaust " page: fields TimingEdit .. DrijfstanglengteEdit.
+// The " Transfer / Exhaust " page: its fields in the order of Field.
 const PageDescription& page();
 
 }  // namespace motrel::port_timing

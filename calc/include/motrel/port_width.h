@@ -13,7 +13,7 @@ Extended actualWidth(double M, double B);
 // Port-map width from actual width W and bore B.
 Extended portMapWidth(double W, double B);
 
-// The " Port width " page: fields WerkelijkebreedteEdit, PoortmapbreedteEdit, BoringEdit.
+// The " Port width " page: its fields in the order of Field.
 const PageDescription& page();
 
 }  // namespace motrel::port_width

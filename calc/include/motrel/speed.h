@@ -15,7 +15,7 @@ Extended engineSpeed(double V, double F, double R, double G, double C);
 Extended frontSprocket(double V, double N, double R, double G, double C);
 Extended rearSprocket(double V, double N, double F, double G, double C);
 
-// The "   Speed , RPM  " page: fields SnelheidEdit .. OmtrekEdit.
+// The "   Speed , RPM  " page: its fields in the order of Field.
 const PageDescription& page();
 
 }  // namespace motrel::speed
