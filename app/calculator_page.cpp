@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/field_text.h"
 #include "qstring_view.h"
 
 namespace motrel::app {
@@ -40,7 +41,7 @@ CalculatorPage::CalculatorPage(const PageTable& table, const BuiltPage& built)
 void CalculatorPage::calculate(char separator) const {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(fields_.size()));
-    for (const QLineEdit* field : fields_) texts.push_back(field->text().toStdString());
+    for (const QLineEdit* field : fields_) texts.push_back(toFieldBytes(field->text()));
     std::optional<std::size_t> checked;
     for (qsizetype selector = 0; selector < selectors_.size(); ++selector) {
         if (selectors_.at(selector)->isChecked()) {
@@ -49,17 +50,16 @@ void CalculatorPage::calculate(char separator) const {
         }
     }
 
-    std::visit(Overloaded{
-                   [](const NothingToWrite&) {},
-                   [](const ShowEmptyFieldDialog& dialog) {
-                       showErrorDialog(toQString(dialog.message));
-                   },
-                   [this](const WriteField& write) {
-                       fields_.at(static_cast<qsizetype>(write.field))
-                           ->setText(QString::fromStdString(write.text));
-                   },
-               },
-               runCalculation(description_, texts, checked, separator));
+    std::visit(
+        Overloaded{
+            [](const NothingToWrite&) {},
+            [](const ShowEmptyFieldDialog& dialog) { showErrorDialog(toQString(dialog.message)); },
+            [this](const WriteField& write) {
+                fields_.at(static_cast<qsizetype>(write.field))
+                    ->setText(QString::fromStdString(write.text));
+            },
+        },
+        runCalculation(description_, texts, checked, separator));
 }
 
 }  // namespace motrel::app

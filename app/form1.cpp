@@ -2,11 +2,11 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QLineEdit>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -140,9 +140,9 @@ QPushButton* TForm1::buildCalculatorPage(QWidget& sheet, const PageTable& table)
     describeForAssistiveTechnology(built);
     wireMouseHandler(sheet, &TForm1::TabSheet4MouseMove);
     for (const BuiltField& field : built.fields) {
-        for (QWidget* control : {static_cast<QWidget*>(field.field),
-                                 static_cast<QWidget*>(field.caption),
-                                 static_cast<QWidget*>(field.unit)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(field.field), static_cast<QWidget*>(field.caption),
+              static_cast<QWidget*>(field.unit)}) {
             if (control != nullptr) wireMouseHandler(*control, field.row->hint);
         }
         if (field.selector != nullptr) selectorOfField_.insert(field.field, field.selector);

@@ -3,9 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QUrl>
 #include <array>
@@ -119,21 +119,37 @@ void TForm1::setStatusText(const QString& text) {
 void TForm1::showHint(MouseMoveHandler handler) { setStatusText(toQString(hintOf(handler))); }
 
 void TForm1::TimingEditMouseMove(const QMouseEvent&) { showHint(&TForm1::TimingEditMouseMove); }
-void TForm1::PoorthoogteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::PoorthoogteEditMouseMove); }
+void TForm1::PoorthoogteEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::PoorthoogteEditMouseMove);
+}
 void TForm1::DeckEditMouseMove(const QMouseEvent&) { showHint(&TForm1::DeckEditMouseMove); }
 void TForm1::SlagEditMouseMove(const QMouseEvent&) { showHint(&TForm1::SlagEditMouseMove); }
-void TForm1::DrijfstanglengteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::DrijfstanglengteEditMouseMove); }
+void TForm1::DrijfstanglengteEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::DrijfstanglengteEditMouseMove);
+}
 void TForm1::TimingEdit1MouseMove(const QMouseEvent&) { showHint(&TForm1::TimingEdit1MouseMove); }
-void TForm1::InlaathoogteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::InlaathoogteEditMouseMove); }
+void TForm1::InlaathoogteEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::InlaathoogteEditMouseMove);
+}
 void TForm1::Label28MouseMove(const QMouseEvent&) { showHint(&TForm1::Label28MouseMove); }
-void TForm1::WerkelijkebreedteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::WerkelijkebreedteEditMouseMove); }
-void TForm1::PoortmapbreedteEditMouseMove(const QMouseEvent&) { showHint(&TForm1::PoortmapbreedteEditMouseMove); }
+void TForm1::WerkelijkebreedteEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::WerkelijkebreedteEditMouseMove);
+}
+void TForm1::PoortmapbreedteEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::PoortmapbreedteEditMouseMove);
+}
 void TForm1::BoringEditMouseMove(const QMouseEvent&) { showHint(&TForm1::BoringEditMouseMove); }
 void TForm1::SnelheidEditMouseMove(const QMouseEvent&) { showHint(&TForm1::SnelheidEditMouseMove); }
 void TForm1::Label8MouseMove(const QMouseEvent&) { showHint(&TForm1::Label8MouseMove); }
-void TForm1::VoortandwielEditMouseMove(const QMouseEvent&) { showHint(&TForm1::VoortandwielEditMouseMove); }
-void TForm1::AchtertandwielEditMouseMove(const QMouseEvent&) { showHint(&TForm1::AchtertandwielEditMouseMove); }
-void TForm1::InterneverhoudingEditMouseMove(const QMouseEvent&) { showHint(&TForm1::InterneverhoudingEditMouseMove); }
+void TForm1::VoortandwielEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::VoortandwielEditMouseMove);
+}
+void TForm1::AchtertandwielEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::AchtertandwielEditMouseMove);
+}
+void TForm1::InterneverhoudingEditMouseMove(const QMouseEvent&) {
+    showHint(&TForm1::InterneverhoudingEditMouseMove);
+}
 void TForm1::Label6MouseMove(const QMouseEvent&) { showHint(&TForm1::Label6MouseMove); }
 void TForm1::TabSheet4MouseMove(const QMouseEvent&) { showHint(&TForm1::TabSheet4MouseMove); }
 void TForm1::Image1MouseMove(const QMouseEvent&) { showHint(&TForm1::Image1MouseMove); }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/edit.h"
 #include "qstring_view.h"
 
 namespace motrel::app {
@@ -60,7 +61,7 @@ BuiltField addField(QWidget& page, const PageTable& table, const FieldRow& row,
     }
     // Given its text only once it has the window's font: a line edit made with a text first
     // shapes it in the application's font, which nothing at start shows.
-    built.field = named(new QLineEdit(&page), row.name);
+    built.field = named(new TEdit(&page), row.name);
     built.field->setText(defaultText(row, decimalSeparator));
     built.field->setGeometry(grid::fieldLeft, row.top, grid::fieldWidth, grid::fieldHeight);
     setBackgroundColour(*built.field, table.fieldColour);

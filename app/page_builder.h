@@ -18,7 +18,7 @@ struct BuiltField {
     const FieldRow* row = nullptr;
     QLineEdit* field = nullptr;
     QLabel* caption = nullptr;
-    QLabel* unit = nullptr;             // null where the quantity has no unit
+    QLabel* unit = nullptr;            // null where the quantity has no unit
     QRadioButton* selector = nullptr;  // null where the page never computes the quantity
 };
 

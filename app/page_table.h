@@ -72,8 +72,8 @@ struct CalcButtonRow {
 };
 
 struct PageTable {
-    std::string_view sheet;    // TabSheet1 .. TabSheet4
-    std::string_view caption;  // the tab's caption, blanks included
+    std::string_view sheet;            // TabSheet1 .. TabSheet4
+    std::string_view caption;          // the tab's caption, blanks included
     std::span<const FieldRow> fields;  // top to bottom
     CalcButtonRow button;
     void (TForm1::*click)();  // the CALC! button's handler

@@ -10,6 +10,7 @@
 #include "motrel/number_text.h"
 #include "platform/accessibility.h"
 #include "platform/dialogs.h"
+#include "platform/field_text.h"
 #include "platform/style.h"
 #include "program_title.h"
 
@@ -30,8 +31,16 @@ QString Application::title() { return QString::fromUtf8(programTitle); }
 void Application::handleException(const std::exception& error) {
     // The program's own errors keep their whole message, even a quoted field text with a NUL.
     const auto* own = dynamic_cast<const motrel::Exception*>(&error);
-    const std::string message = own != nullptr ? own->message() : std::string(error.what());
-    showErrorBox(title(), QString::fromStdString(motrel::errorBoxText(message)));
+    const std::string message =
+        motrel::errorBoxText(own != nullptr ? own->message() : std::string(error.what()));
+    QuotingMessage box{fromFieldBytes(message)};
+    if (const auto* convert = dynamic_cast<const motrel::EConvertError*>(&error)) {
+        const std::string_view bytes(message);
+        box.quoteStart = fromFieldBytes(bytes.substr(0, convert->quoteOffset())).size();
+        box.quoteLength =
+            fromFieldBytes(bytes.substr(convert->quoteOffset(), convert->quoteLength())).size();
+    }
+    showErrorBox(title(), box);
 }
 
 std::optional<std::string> missingDisplayMessage(const char* programName) {

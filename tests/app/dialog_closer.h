@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "window_fixture.h"
+
 namespace motrel::app::testing {
 
 enum class CloseWay { OkButton, Enter, Escape, CloseButton };
@@ -60,7 +62,7 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) return;
         auto* box = qobject_cast<QMessageBox*>(modal);
-        seen_.append({modal->windowTitle(), box ? box->text() : QString()});
+        seen_.append({modal->windowTitle(), box ? readableText(*box) : QString()});
         close(*modal);
         if (QApplication::activeModalWidget() != modal) return;
         faults_.append(QStringLiteral("the dialog '%1' stayed open after %2")

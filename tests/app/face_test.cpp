@@ -370,7 +370,7 @@ void FaceTest::everyTextIsLegible() {
         });
         if (errorBox) {
             showErrorBox(QStringLiteral("Dorvik's Motrel Calculator"),
-                         QStringLiteral("'12a' is not a valid floating point value."));
+                         {QStringLiteral("'12a' is not a valid floating point value."), 1, 3});
         } else {
             showErrorDialog(QStringLiteral("There are too many fields left empty, fill them out."));
         }

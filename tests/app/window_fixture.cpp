@@ -20,7 +20,7 @@ void ModalWatchdog::check() {
     seen.caption = modal->windowTitle();
     seen.applicationModal = modal->windowModality() == Qt::ApplicationModal;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen.text = box->text();
+        seen.text = readableText(*box);
         seen.textFormat = box->textFormat();
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons()) seen.buttons.append(button->text());
@@ -30,6 +30,13 @@ void ModalWatchdog::check() {
     seen_.append(seen);
     QTest::keyClick(modal, Qt::Key_Escape);
     if (QApplication::activeModalWidget() == modal) modal->close();
+}
+
+QString readableText(const QMessageBox& box) {
+    QString text = box.detailedText().isEmpty() ? box.text() : box.detailedText();
+    text.remove(QChar(0x2068));
+    text.remove(QChar(0x2069));
+    return text;
 }
 
 std::unique_ptr<TForm1> showForm(char decimalSeparator) {

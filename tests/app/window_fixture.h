@@ -17,6 +17,10 @@
 
 namespace motrel::app::testing {
 
+// A message box's whole message: its details where it shows the message shortened, and without
+// the invisible marks that set a quote apart for bidirectional display.
+QString readableText(const QMessageBox& box);
+
 // A modal dialog as the watchdog found it, read while it was open.
 struct SeenDialog {
     QString caption;

@@ -2,6 +2,7 @@
 // error box shows (before its full stop is added).
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <utility>
@@ -24,6 +25,14 @@ private:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(const std::string& fieldText);
+
+    // Where the message quotes the field text, in bytes, and how long the quote is.
+    std::size_t quoteOffset() const noexcept { return quoteOffset_; }
+    std::size_t quoteLength() const noexcept { return quoteLength_; }
+
+private:
+    std::size_t quoteOffset_;
+    std::size_t quoteLength_;
 };
 
 // A floating-point fault found at the operation that made it.
