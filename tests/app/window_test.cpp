@@ -16,6 +16,21 @@
 using namespace motrel::app;
 using namespace motrel::app::testing;
 
+namespace {
+
+// A key pressed on a page, with the focus on a control of it, and the CALC! button it presses.
+struct KeyPress {
+    int page = 0;
+    QString focus;  // empty: the tab row
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers;
+    QString pressed;  // empty: no button
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(KeyPress)
+
 class WindowTest : public FormTestCase {
     Q_OBJECT
 
@@ -87,46 +102,40 @@ void WindowTest::pagesHaveTheirCaptionsInOrder() {
 }
 
 void WindowTest::enterPressesTheButtonOfThePageOnShow_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("focus");  // empty: the tab row
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("pressed");  // empty: no button
-    const Qt::KeyboardModifiers none;
+    QTest::addColumn<KeyPress>("press");
     QTest::newRow("field on the Intake page")
-        << 1 << "InlaathoogteEdit" << int(Qt::Key_Return) << none << "Button2";
-    QTest::newRow("keypad Enter in a field")
-        << 0 << "SlagEdit" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-        << "Button1";
+        << KeyPress{.page = 1, .focus = "InlaathoogteEdit", .pressed = "Button2"};
+    QTest::newRow("keypad Enter in a field") << KeyPress{.page = 0,
+                                                         .focus = "SlagEdit",
+                                                         .key = Qt::Key_Enter,
+                                                         .modifiers = Qt::KeypadModifier,
+                                                         .pressed = "Button1"};
     QTest::newRow("checked selector on Port width")
-        << 2 << "WerkelijkebreedteRadioButton" << int(Qt::Key_Return) << none << "Button3";
+        << KeyPress{.page = 2, .focus = "WerkelijkebreedteRadioButton", .pressed = "Button3"};
     QTest::newRow("on the CALC! button")
-        << 3 << "Button4" << int(Qt::Key_Return) << none << "Button4";
-    QTest::newRow("tab row of a calculator page")
-        << 3 << "" << int(Qt::Key_Return) << none << "Button4";
-    QTest::newRow("About page") << 4 << "" << int(Qt::Key_Return) << none << "";
-    QTest::newRow("Shift+Enter") << 3 << "ToerenEdit" << int(Qt::Key_Return)
-                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "";
-    QTest::newRow("Ctrl+Enter") << 3 << "ToerenEdit" << int(Qt::Key_Return)
-                                << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
-    QTest::newRow("Alt+Enter") << 3 << "ToerenEdit" << int(Qt::Key_Return)
-                               << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+        << KeyPress{.page = 3, .focus = "Button4", .pressed = "Button4"};
+    QTest::newRow("tab row of a calculator page") << KeyPress{.page = 3, .pressed = "Button4"};
+    QTest::newRow("About page") << KeyPress{.page = 4};
+    QTest::newRow("Shift+Enter") << KeyPress{
+        .page = 3, .focus = "ToerenEdit", .modifiers = Qt::ShiftModifier};
+    QTest::newRow("Ctrl+Enter") << KeyPress{
+        .page = 3, .focus = "ToerenEdit", .modifiers = Qt::ControlModifier};
+    QTest::newRow("Alt+Enter") << KeyPress{
+        .page = 3, .focus = "ToerenEdit", .modifiers = Qt::AltModifier};
     QTest::newRow("Shift+Enter on the button")
-        << 3 << "Button4" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "";
-    QTest::newRow("Escape in a field") << 3 << "ToerenEdit" << int(Qt::Key_Escape) << none << "";
-    QTest::newRow("Escape on the button") << 3 << "Button4" << int(Qt::Key_Escape) << none << "";
+        << KeyPress{.page = 3, .focus = "Button4", .modifiers = Qt::ShiftModifier};
+    QTest::newRow("Escape in a field")
+        << KeyPress{.page = 3, .focus = "ToerenEdit", .key = Qt::Key_Escape};
+    QTest::newRow("Escape on the button")
+        << KeyPress{.page = 3, .focus = "Button4", .key = Qt::Key_Escape};
 }
 
 void WindowTest::enterPressesTheButtonOfThePageOnShow() {
-    QFETCH(int, page);
-    QFETCH(QString, focus);
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, pressed);
+    QFETCH(KeyPress, press);
     // State: a page on show, the focus on one of its controls (a selector checked first).
-    form_->PageControl1->setCurrentIndex(page);
-    QWidget* target = focus.isEmpty() ? form_->PageControl1->findChild<QTabBar*>()
-                                      : form_->findChild<QWidget*>(focus);
+    form_->PageControl1->setCurrentIndex(press.page);
+    QWidget* target = press.focus.isEmpty() ? form_->PageControl1->findChild<QTabBar*>()
+                                            : form_->findChild<QWidget*>(press.focus);
     QVERIFY(target);
     if (auto* selector = qobject_cast<QRadioButton*>(target)) selector->setChecked(true);
     target->setFocus();
@@ -138,15 +147,15 @@ void WindowTest::enterPressesTheButtonOfThePageOnShow() {
         spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
     }
     // Action: the key.
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QTest::keyClick(target, press.key, press.modifiers);
     // Expected: the one button pressed, or none. Pressed at start, every page shows its
-    // empty-field dialog, which the watchdog closes.
+    // empty-field dialog, which the closer closes.
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const int expected = buttons.at(i)->objectName() == pressed ? 1 : 0;
+        const int expected = buttons.at(i)->objectName() == press.pressed ? 1 : 0;
         QVERIFY2(spies.at(static_cast<std::size_t>(i))->count() == expected,
                  qPrintable(buttons.at(i)->objectName()));
     }
-    QCOMPARE(watchdog_.take().size(), pressed.isEmpty() ? 0 : 1);
+    QCOMPARE(dialogs_.take().size(), press.pressed.isEmpty() ? 0 : 1);
 }
 
 void WindowTest::tabSkipsUncheckedSelectorsOnTheSpeedPage_data() {
