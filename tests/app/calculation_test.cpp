@@ -1,5 +1,6 @@
 // The CALC! buttons: one real computation per page, the empty-field dialog, the error box and
 // the decimal separator, all driven through the widgets and read from the real dialogs.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,7 @@ private slots:
     void tooManyEmptyFieldsShowTheErrorDialog();
     void errorsShowTheErrorBoxAndChangeNothing_data();
     void errorsShowTheErrorBoxAndChangeNothing();
+    void errorBoxQuotesAPastedNulWhole();
 
 private:
     DialogCloser dialogs_;
@@ -239,6 +241,26 @@ void CalculationTest::errorsShowTheErrorBoxAndChangeNothing() {
     QCOMPARE(fieldTexts(*form), before);
     QVERIFY(checked.isChecked());
     QCOMPARE(form->PageControl1->currentIndex(), input.page);
+}
+
+// State: the Speed page, a text with a NUL inside pasted into the RPM field, the speed
+// selector checked. Action: CALC!. Expected: the error box quotes the whole text, the NUL and
+// what follows it included, and the field keeps it.
+void CalculationTest::errorBoxQuotesAPastedNulWhole() {
+    const QString pasted = QStringLiteral("80") + QChar(0) + QStringLiteral("00");
+    auto form = showForm(',');
+    form->PageControl1->setCurrentWidget(form->TabSheet4);
+    auto& rpm = component<QLineEdit>(*form, "ToerenEdit");
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::mouseClick(&rpm, Qt::LeftButton, {}, rpm.rect().center());
+    QTest::keyClick(&rpm, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rpm.text(), pasted);
+    component<QRadioButton>(*form, "SnelheidRadioButton").setChecked(true);
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    const QString message =
+        u'\'' + pasted + QStringLiteral("' is not a valid floating point value.");
+    QCOMPARE(dialogs_.take(), QList{calcDialog(CalcDialog::ErrorBox, message)});
+    QCOMPARE(rpm.text(), pasted);
 }
 
 int main(int argc, char** argv) { return runWindowTests<CalculationTest>(argc, argv); }
