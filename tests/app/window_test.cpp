@@ -1,15 +1,20 @@
 // The window as the user meets it: its start state, where Enter and Tab go, and the pages.
+#include <QtCore/private/qlocale_p.h>
+
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 #include "window_fixture.h"
 
@@ -26,6 +31,26 @@ struct KeyPress {
     Qt::KeyboardModifiers modifiers;
     QString pressed;  // empty: no button
 };
+
+std::optional<QByteArray> environmentVariable(const char* name) {
+    if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+    return qgetenv(name);
+}
+
+// Makes the named locale (or, given none, the one the environment had) the system's, as a user
+// changing the desktop's settings does, and lets the toolkit announce the change to the windows.
+void setSystemLocale(const std::optional<QByteArray>& name) {
+    if (name) {
+        qputenv("LC_ALL", *name);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+    // The toolkit reads the environment once and keeps the system locale's data; a transient
+    // system locale marks that data stale, so that the next reading takes the new environment.
+    { const QSystemLocale stale; }
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+    QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -47,7 +72,7 @@ private slots:
     void ctrlTabSwitchesPages_data();
     void ctrlTabSwitchesPages();
     void pageSwitchKeepsTextsAndCheckedSelector();
-    void localeChangeRereadsTheSeparator();
+    void localeChangeReachesTheNextCalc();
     void windowFontIsTheOneThePagesAreMeasuredFor();
     void captionsAreNeitherCutNorOverlapping();
     void labelsAreAsWideAsTheirCaptionAsksFor();
@@ -263,12 +288,52 @@ void WindowTest::pageSwitchKeepsTextsAndCheckedSelector() {
     QVERIFY(selector.isChecked());
 }
 
-void WindowTest::localeChangeRereadsTheSeparator() {
-    const char system = systemDecimalSeparator();
-    TForm1 form(system == ',' ? '.' : ',');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&form, &change);
-    QCOMPARE(form.decimalSeparator(), system);
+// State: the window made under a locale whose separator is a full stop, the Speed page with
+// RPM 8000 and the speed selector checked. Action: the system locale switched to a German,
+// then to an American one; after each, the gear ratio and circumference typed with the new
+// separator and CALC! pressed. Expected: each CALC! reads and writes with the new separator.
+void WindowTest::localeChangeReachesTheNextCalc() {
+    const std::optional<QByteArray> atStart = environmentVariable("LC_ALL");
+    const auto restore = qScopeGuard([&atStart] { setSystemLocale(atStart); });
+    struct Step {
+        const char* locale;
+        char separator;
+        const char* gearRatio;
+        const char* circumference;
+        const char* speed;
+    };
+    const Step steps[] = {
+        {.locale = "de_DE.UTF-8",
+         .separator = ',',
+         .gearRatio = "4,1",
+         .circumference = "2,15",
+         .speed = "57,21"},
+        {.locale = "en_US.UTF-8",
+         .separator = '.',
+         .gearRatio = "4.1",
+         .circumference = "2.15",
+         .speed = "57.21"},
+    };
+    form_.reset();
+    setSystemLocale("en_US.UTF-8");
+    openForm('.');
+    form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+    component<QLineEdit>(*form_, "ToerenEdit").setText(QStringLiteral("8000"));
+    component<QRadioButton>(*form_, "SnelheidRadioButton").setChecked(true);
+    for (const Step& step : steps) {
+        setSystemLocale(QByteArray(step.locale));
+        QVERIFY2(QLocale::system().decimalPoint() == QChar::fromLatin1(step.separator),
+                 "the toolkit did not take the new system locale");
+        QCOMPARE(form_->decimalSeparator(), step.separator);
+        component<QLineEdit>(*form_, "InterneverhoudingEdit").setText(step.gearRatio);
+        component<QLineEdit>(*form_, "OmtrekEdit").setText(step.circumference);
+        // The last result, written with the other separator, would not read.
+        component<QLineEdit>(*form_, "SnelheidEdit").clear();
+        QTest::mouseClick(form_->Button4, Qt::LeftButton);
+        const QList<SeenDialog> dialogs = dialogs_.take();
+        QVERIFY2(dialogs.isEmpty(), qPrintable(describe(dialogs)));
+        QCOMPARE(component<QLineEdit>(*form_, "SnelheidEdit").text(), QString(step.speed));
+    }
 }
 
 int main(int argc, char** argv) { return runWindowTests<WindowTest>(argc, argv); }
