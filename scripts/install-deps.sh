@@ -21,6 +21,9 @@ build_packages=(
 # Tests, fuzzing, the format check, the package check and the benchmarks.
 test_packages=(
     libgtest-dev fonts-dejavu-core xvfb xauth
+    # tests/app/window_test.cpp changes the system locale, which only Qt's private
+    # QSystemLocale makes the toolkit re-read.
+    qt6-base-private-dev
     # scripts/fuzz.sh: libFuzzer comes with clang.
     clang libclang-rt-14-dev
     # scripts/check-format.sh

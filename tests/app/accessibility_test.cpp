@@ -48,7 +48,26 @@ bool tabTo(const QString& name) {
 
 using Texts = QList<QPair<QString, QString>>;  // field name, text to type
 
+// What a screen reader hears for a field and, where the field can be computed, its selector.
+struct FieldNames {
+    QString field;
+    QString name;
+    QString selector;  // empty: the field is never computed
+    QString selectorName;
+};
+
+// A computation by the keyboard alone: the page, the texts typed, the field computed.
+struct KeyboardComputation {
+    int page = 0;
+    Texts typed;
+    QString target;
+    QString expected;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(FieldNames)
+Q_DECLARE_METATYPE(KeyboardComputation)
 
 class AccessibilityTest : public FormTestCase {
     Q_OBJECT
@@ -120,64 +139,82 @@ void AccessibilityTest::linksArePressableLinksOutOfTheTabSequence() {
 }
 
 void AccessibilityTest::fieldsAreNamedByCaptionAndUnit_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("selector");  // empty: the field is never computed
-    QTest::addColumn<QString>("selectorName");
-
-    const auto row = [](const char* field, const char* name, const char* selector = "",
-                        const char* selectorName = "") {
-        QTest::newRow(field) << field << name << selector << selectorName;
+    QTest::addColumn<FieldNames>("names");
+    const FieldNames rows[] = {
+        {.field = "TimingEdit",
+         .name = "Timing deg.",
+         .selector = "TimingRadioButton",
+         .selectorName = "Select timing to compute"},
+        {.field = "PoorthoogteEdit",
+         .name = "Port height mm",
+         .selector = "PoorthoogteRadioButton",
+         .selectorName = "Select port height to compute"},
+        {.field = "DeckEdit", .name = "Deck mm"},
+        {.field = "SlagEdit", .name = "Strk mm"},
+        {.field = "DrijfstanglengteEdit", .name = "Connecting rod mm"},
+        {.field = "TimingEdit1",
+         .name = "Timing deg.",
+         .selector = "TimingRadioButton1",
+         .selectorName = "Select timing to compute"},
+        {.field = "InlaathoogteEdit",
+         .name = "Intake height mm",
+         .selector = "InlaathoogteRadioButton",
+         .selectorName = "Select intake height to compute"},
+        {.field = "ZuigerlengteEdit",
+         .name = "Piston length mm",
+         .selector = "ZuigerlengteRadioButton",
+         .selectorName = "Select piston length to compute"},
+        {.field = "DeckEdit2", .name = "Deck mm"},
+        {.field = "SlagEdit2", .name = "Strk mm"},
+        {.field = "DrijfstangEdit2", .name = "Connecting rod mm"},
+        {.field = "WerkelijkebreedteEdit",
+         .name = "Actual width mm",
+         .selector = "WerkelijkebreedteRadioButton",
+         .selectorName = "Select actual width to compute"},
+        {.field = "PoortmapbreedteEdit",
+         .name = "Port-map width mm",
+         .selector = "PoortmapbreedteRadioButton",
+         .selectorName = "Select port-map width to compute"},
+        {.field = "BoringEdit", .name = "Bore mm"},
+        {.field = "SnelheidEdit",
+         .name = "Speed km/h",
+         .selector = "SnelheidRadioButton",
+         .selectorName = "Select speed to compute"},
+        {.field = "ToerenEdit",
+         .name = "RPM rpm",
+         .selector = "ToerenRadioButton",
+         .selectorName = "Select RPM to compute"},
+        {.field = "VoortandwielEdit",
+         .name = "Front sprkt tooth",
+         .selector = "VoortandwielRadioButton",
+         .selectorName = "Select front sprkt to compute"},
+        {.field = "AchtertandwielEdit",
+         .name = "Rear sprkt tooth",
+         .selector = "AchtertandwielRadioButton",
+         .selectorName = "Select rear sprkt to compute"},
+        {.field = "InterneverhoudingEdit", .name = "Intern. gear ratio"},
+        {.field = "OmtrekEdit", .name = "Circum m"},
     };
-    row("TimingEdit", "Timing deg.", "TimingRadioButton", "Select timing to compute");
-    row("PoorthoogteEdit", "Port height mm", "PoorthoogteRadioButton",
-        "Select port height to compute");
-    row("DeckEdit", "Deck mm");
-    row("SlagEdit", "Strk mm");
-    row("DrijfstanglengteEdit", "Connecting rod mm");
-    row("TimingEdit1", "Timing deg.", "TimingRadioButton1", "Select timing to compute");
-    row("InlaathoogteEdit", "Intake height mm", "InlaathoogteRadioButton",
-        "Select intake height to compute");
-    row("ZuigerlengteEdit", "Piston length mm", "ZuigerlengteRadioButton",
-        "Select piston length to compute");
-    row("DeckEdit2", "Deck mm");
-    row("SlagEdit2", "Strk mm");
-    row("DrijfstangEdit2", "Connecting rod mm");
-    row("WerkelijkebreedteEdit", "Actual width mm", "WerkelijkebreedteRadioButton",
-        "Select actual width to compute");
-    row("PoortmapbreedteEdit", "Port-map width mm", "PoortmapbreedteRadioButton",
-        "Select port-map width to compute");
-    row("BoringEdit", "Bore mm");
-    row("SnelheidEdit", "Speed km/h", "SnelheidRadioButton", "Select speed to compute");
-    row("ToerenEdit", "RPM rpm", "ToerenRadioButton", "Select RPM to compute");
-    row("VoortandwielEdit", "Front sprkt tooth", "VoortandwielRadioButton",
-        "Select front sprkt to compute");
-    row("AchtertandwielEdit", "Rear sprkt tooth", "AchtertandwielRadioButton",
-        "Select rear sprkt to compute");
-    row("InterneverhoudingEdit", "Intern. gear ratio");
-    row("OmtrekEdit", "Circum m");
+    for (const FieldNames& row : rows) QTest::newRow(qPrintable(row.field)) << row;
 }
 
 // The description is the hint the status line shows for the field, without its blanks.
 void AccessibilityTest::fieldsAreNamedByCaptionAndUnit() {
-    QFETCH(QString, field);
-    QFETCH(QString, name);
-    QFETCH(QString, selector);
-    QFETCH(QString, selectorName);
+    QFETCH(FieldNames, names);
 
-    auto& edit = component<QLineEdit>(*form_, qPrintable(field));
+    auto& edit = component<QLineEdit>(*form_, qPrintable(names.field));
     const QString hint = hoverText(*form_, edit).trimmed();
     QVERIFY(!hint.isEmpty());
     QAccessibleInterface& fieldInterface = accessible(edit);
     QCOMPARE(fieldInterface.role(), QAccessible::EditableText);
-    QCOMPARE(fieldInterface.text(QAccessible::Name), name);
+    QCOMPARE(fieldInterface.text(QAccessible::Name), names.name);
     QCOMPARE(fieldInterface.text(QAccessible::Description), hint);
 
-    if (selector.isEmpty()) return;
+    if (names.selector.isEmpty()) return;
     QAccessibleInterface& selectorInterface =
-        accessible(component<QRadioButton>(*form_, qPrintable(selector)));
+        accessible(component<QRadioButton>(*form_, qPrintable(names.selector)));
     QCOMPARE(selectorInterface.role(), QAccessible::RadioButton);
-    QCOMPARE(selectorInterface.text(QAccessible::Name), selectorName);
+    QCOMPARE(selectorInterface.text(QAccessible::Name), names.selectorName);
     QCOMPARE(selectorInterface.text(QAccessible::Description), hint);
 }
 
@@ -224,45 +261,46 @@ void AccessibilityTest::assistiveTechnologyDrivesACalculation() {
 }
 
 void AccessibilityTest::keyboardAloneComputesEveryQuantity_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<Texts>("typed");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("port height") << 0 << Texts{{"DeckEdit", "1"}, {"TimingEdit", "120"}}
-                                 << "PoorthoogteEdit"
-                                 << "31,11";
-    QTest::newRow("intake height")
-        << 1 << Texts{{"TimingEdit1", "130"}, {"ZuigerlengteEdit", "40"}, {"DeckEdit2", "1"}}
-        << "InlaathoogteEdit"
-        << "53,73";
-    QTest::newRow("actual width") << 2 << Texts{{"PoortmapbreedteEdit", "20"}, {"BoringEdit", "40"}}
-                                  << "WerkelijkebreedteEdit"
-                                  << "19,18";
-    QTest::newRow("road speed") << 3 << Texts{{"ToerenEdit", "8000"}} << "SnelheidEdit"
-                                << "57,21";
+    QTest::addColumn<KeyboardComputation>("computation");
+    QTest::newRow("port height") << KeyboardComputation{
+        .page = 0,
+        .typed = {{"DeckEdit", "1"}, {"TimingEdit", "120"}},
+        .target = "PoorthoogteEdit",
+        .expected = "31,11"};
+    QTest::newRow("intake height") << KeyboardComputation{
+        .page = 1,
+        .typed = {{"TimingEdit1", "130"}, {"ZuigerlengteEdit", "40"}, {"DeckEdit2", "1"}},
+        .target = "InlaathoogteEdit",
+        .expected = "53,73"};
+    QTest::newRow("actual width") << KeyboardComputation{
+        .page = 2,
+        .typed = {{"PoortmapbreedteEdit", "20"}, {"BoringEdit", "40"}},
+        .target = "WerkelijkebreedteEdit",
+        .expected = "19,18"};
+    QTest::newRow("road speed") << KeyboardComputation{.page = 3,
+                                                       .typed = {{"ToerenEdit", "8000"}},
+                                                       .target = "SnelheidEdit",
+                                                       .expected = "57,21"};
 }
 
 // From the start state: Ctrl+Tab to the page, Tab from field to field, F4 in the wanted field
 // to select its quantity, Enter to compute.
 void AccessibilityTest::keyboardAloneComputesEveryQuantity() {
-    QFETCH(int, page);
-    QFETCH(Texts, typed);
-    QFETCH(QString, target);
-    QFETCH(QString, expected);
+    QFETCH(KeyboardComputation, computation);
 
-    while (form_->PageControl1->currentIndex() != page)
+    while (form_->PageControl1->currentIndex() != computation.page)
         QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
-    for (const auto& [field, text] : typed) {
+    for (const auto& [field, text] : computation.typed) {
         QVERIFY2(tabTo(field), qPrintable(field));
         QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focused(), text);
     }
-    QVERIFY2(tabTo(target), qPrintable(target));
+    QVERIFY2(tabTo(computation.target), qPrintable(computation.target));
     QTest::keyClick(focused(), Qt::Key_F4);
-    QCOMPARE(focused()->objectName(), target);
+    QCOMPARE(focused()->objectName(), computation.target);
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(component<QLineEdit>(*form_, qPrintable(target)).text(), expected);
+    QCOMPARE(component<QLineEdit>(*form_, qPrintable(computation.target)).text(),
+             computation.expected);
 }
 
 void AccessibilityTest::selectKeyLeavesOtherControlsAlone_data() {

@@ -63,8 +63,10 @@ QList<TableRow> readmeTable() {
         if (!line.startsWith(u'|')) continue;
         const QStringList cells = line.split(u'|');  // empty first and last cells
         if (cells.size() != 7) qFatal("a bad-input row needs five cells: %s", qPrintable(line));
-        rows.append({cells[2].trimmed(), typedTexts(cells[3]), cells[4].trimmed(),
-                     withoutBackticks(cells[5])});
+        rows.append({.page = cells[2].trimmed(),
+                     .typed = typedTexts(cells[3]),
+                     .computed = cells[4].trimmed(),
+                     .message = withoutBackticks(cells[5])});
     }
     return rows;
 }
@@ -99,7 +101,7 @@ class BadInputTableTest : public QObject {
 
 private slots:
     void cleanup() {
-        const QList<SeenDialog> unexpected = watchdog_.take();
+        const QList<SeenDialog> unexpected = dialogs_.take();
         QVERIFY2(unexpected.isEmpty(), qPrintable(describe(unexpected)));
     }
 
@@ -107,7 +109,7 @@ private slots:
     void eachRowShowsItsMessage();
 
 private:
-    ModalWatchdog watchdog_;
+    DialogCloser dialogs_;
 };
 
 void BadInputTableTest::eachRowShowsItsMessage_data() {
@@ -138,8 +140,10 @@ void BadInputTableTest::eachRowShowsItsMessage() {
 
     const QStringList before = fieldTexts(*page);
     page->findChild<QPushButton*>()->click();
-    const QList<SeenDialog> dialogs = watchdog_.take();
+    const QList<SeenDialog> dialogs = dialogs_.take();
     QCOMPARE(dialogs.size(), 1);
+    QVERIFY2(calcDialogKind(dialogs.first()).has_value(), qPrintable(describe(dialogs.first())));
+    // The table leaves out the blanks a message ends in.
     QCOMPARE(dialogs.first().text.trimmed(), row.message);
     QCOMPARE(fieldTexts(*page), before);
 }

@@ -409,18 +409,12 @@ void FaceTest::selectorsShowOnTheirPage() {
     cleanupScheme();
 }
 
-// State: the program's title set. Action: none. Expected: the window system is given no name
-// to append to captions, so the empty-field dialog reads "Error" and nothing more.
+// State: the program's title set. Action: the empty-field dialog shown. Expected: the window
+// system is given no name to append to captions, so the dialog reads "Error" and nothing more.
 void FaceTest::theEmptyFieldDialogIsCaptionedError() {
-    QString caption;
-    QTimer::singleShot(0, [&caption] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog != nullptr);
-        caption = dialog->windowTitle();
-        dialog->close();
-    });
-    showErrorDialog(QStringLiteral("There are too many fields left empty, fill them out."));
-    QCOMPARE(caption, QStringLiteral("Error"));
+    const QString message = QStringLiteral("There are too many fields left empty, fill them out.");
+    showErrorDialog(message);
+    QCOMPARE(dialogs_.take(), QList{calcDialog(CalcDialog::EmptyField, message)});
     // A display name set on the toolkit is appended to every caption by the window system.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(Application::title(), QStringLiteral("Dorvik's Motrel Calculator"));

@@ -10,11 +10,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <string>
 
-#include "dialog_closer.h"
 #include "motrel/number_text.h"
 #include "page_table.h"
 #include "session_texts.h"
@@ -140,7 +140,7 @@ public:
         history_.append(QString());
         if (history_.size() > historyLength) history_.removeFirst();
         const auto way = static_cast<CloseWay>(random_.bounded(4));
-        closer_.arm(way);
+        closer_.closeBy(way);
         calcPage_ = -1;
         const int pick = random_.bounded(100);
         if (model_.page == aboutPage || pick < 12) {
@@ -153,14 +153,14 @@ public:
             pressCalc();
         }
         QCoreApplication::processEvents();
-        closer_.disarm();
-        if (!closer_.seen().isEmpty()) {
+        seen_ = closer_.take();
+        if (!seen_.isEmpty()) {
             // A window manager gives the activation back to the form when its dialog closes;
             // the offscreen platform leaves no window active.
             form_.activateWindow();
             QCoreApplication::processEvents();
         }
-        if (calcPage_ >= 0 && !closer_.seen().isEmpty())
+        if (calcPage_ >= 0 && !seen_.isEmpty())
             note(QStringLiteral(", dialog closed by %1").arg(describe(way)));
         return problems();
     }
@@ -284,7 +284,11 @@ private:
     }
 
     QString problems() {
-        QStringList found = closer_.faults();
+        QStringList found;
+        for (const SeenDialog& seen : seen_) {
+            if (!seen.fault.isEmpty())
+                found.append(QStringLiteral("the dialog '%1' %2").arg(seen.caption, seen.fault));
+        }
         if (QApplication::activeModalWidget() != nullptr)
             found.append(QStringLiteral("a modal dialog is still open"));
         if (!form_.isVisible() || form_.isMinimized())
@@ -295,19 +299,14 @@ private:
                     .arg(pageName(form_.PageControl1->currentIndex()), pageName(model_.page)));
         }
         checkSelectors(found);
-        if (calcPage_ < 0 && !closer_.seen().isEmpty())
+        if (calcPage_ < 0 && !seen_.isEmpty())
             found.append(QStringLiteral("a dialog opened without CALC!: ") + seenText());
         const QLineEdit* target = calcPage_ >= 0 ? checkCalcOutcome(found) : nullptr;
         checkTexts(target, found);
         return found.join(QStringLiteral("; "));
     }
 
-    QString seenText() const {
-        QStringList shown;
-        for (const DialogCloser::Seen& seen : closer_.seen())
-            shown.append(QStringLiteral("[%1] %2").arg(seen.caption, seen.text));
-        return shown.join(QStringLiteral(", "));
-    }
+    QString seenText() const { return describe(seen_); }
 
     void checkSelectors(QStringList& found) const {
         for (std::size_t p = 0; p < pages_.size(); ++p) {
@@ -336,17 +335,17 @@ private:
         QStringList texts;
         for (const QLineEdit* field : page.fields) texts.append(model_.texts.value(field));
         const Expectation expected = expectedOutcome(texts, form_.decimalSeparator());
-        const QList<DialogCloser::Seen>& seen = closer_.seen();
+        const QList<SeenDialog>& seen = seen_;
         if (seen.size() > 1) {
             found.append(QStringLiteral("more than one dialog: ") + seenText());
             return nullptr;
         }
-        const QString title = Application::title();
-        const bool errorBox = seen.size() == 1 && seen[0].caption == title;
-        const bool emptyFieldDialog =
-            seen.size() == 1 && seen[0].caption == QStringLiteral("Error");
-        if (seen.size() == 1 && !errorBox && !emptyFieldDialog)
-            found.append(QStringLiteral("an unknown dialog: ") + seenText());
+        const std::optional<CalcDialog> kind =
+            seen.size() == 1 ? calcDialogKind(seen[0]) : std::nullopt;
+        const bool errorBox = kind == CalcDialog::ErrorBox;
+        const bool emptyFieldDialog = kind == CalcDialog::EmptyField;
+        if (seen.size() == 1 && !kind)
+            found.append(QStringLiteral("an unknown dialog: ") + describe(seen[0]));
         errorBoxes += errorBox ? 1 : 0;
         emptyFieldDialogs += emptyFieldDialog ? 1 : 0;
 
@@ -414,7 +413,9 @@ private:
     QRandomGenerator random_;
     std::array<SessionPage, 4> pages_;
     Model model_;
-    DialogCloser closer_;
+    // Every turn of any event loop looks for a dialog: a session shows thousands.
+    DialogCloser closer_{std::chrono::milliseconds(0)};
+    QList<SeenDialog> seen_;  // the dialogs the last action showed
     QStringList history_;
     int calcPage_ = -1;  // the page whose CALC! the action pressed, or -1
 };

@@ -1,20 +1,60 @@
 // The window as the user meets it: its start state, where Enter and Tab go, and the pages.
+#include <QtCore/private/qlocale_p.h>
+
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 #include "window_fixture.h"
 
 using namespace motrel::app;
 using namespace motrel::app::testing;
+
+namespace {
+
+// A key pressed on a page, with the focus on a control of it, and the CALC! button it presses.
+struct KeyPress {
+    int page = 0;
+    QString focus;  // empty: the tab row
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers;
+    QString pressed;  // empty: no button
+};
+
+std::optional<QByteArray> environmentVariable(const char* name) {
+    if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+    return qgetenv(name);
+}
+
+// Makes the named locale (or, given none, the one the environment had) the system's, as a user
+// changing the desktop's settings does, and lets the toolkit announce the change to the windows.
+void setSystemLocale(const std::optional<QByteArray>& name) {
+    if (name) {
+        qputenv("LC_ALL", *name);
+    } else {
+        qunsetenv("LC_ALL");
+    }
+    // The toolkit reads the environment once and keeps the system locale's data; a transient
+    // system locale marks that data stale, so that the next reading takes the new environment.
+    { const QSystemLocale stale; }
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(KeyPress)
 
 class WindowTest : public FormTestCase {
     Q_OBJECT
@@ -32,7 +72,7 @@ private slots:
     void ctrlTabSwitchesPages_data();
     void ctrlTabSwitchesPages();
     void pageSwitchKeepsTextsAndCheckedSelector();
-    void localeChangeRereadsTheSeparator();
+    void localeChangeReachesTheNextCalc();
     void windowFontIsTheOneThePagesAreMeasuredFor();
     void captionsAreNeitherCutNorOverlapping();
     void labelsAreAsWideAsTheirCaptionAsksFor();
@@ -87,46 +127,40 @@ void WindowTest::pagesHaveTheirCaptionsInOrder() {
 }
 
 void WindowTest::enterPressesTheButtonOfThePageOnShow_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("focus");  // empty: the tab row
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("pressed");  // empty: no button
-    const Qt::KeyboardModifiers none;
+    QTest::addColumn<KeyPress>("press");
     QTest::newRow("field on the Intake page")
-        << 1 << "InlaathoogteEdit" << int(Qt::Key_Return) << none << "Button2";
-    QTest::newRow("keypad Enter in a field")
-        << 0 << "SlagEdit" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-        << "Button1";
+        << KeyPress{.page = 1, .focus = "InlaathoogteEdit", .pressed = "Button2"};
+    QTest::newRow("keypad Enter in a field") << KeyPress{.page = 0,
+                                                         .focus = "SlagEdit",
+                                                         .key = Qt::Key_Enter,
+                                                         .modifiers = Qt::KeypadModifier,
+                                                         .pressed = "Button1"};
     QTest::newRow("checked selector on Port width")
-        << 2 << "WerkelijkebreedteRadioButton" << int(Qt::Key_Return) << none << "Button3";
+        << KeyPress{.page = 2, .focus = "WerkelijkebreedteRadioButton", .pressed = "Button3"};
     QTest::newRow("on the CALC! button")
-        << 3 << "Button4" << int(Qt::Key_Return) << none << "Button4";
-    QTest::newRow("tab row of a calculator page")
-        << 3 << "" << int(Qt::Key_Return) << none << "Button4";
-    QTest::newRow("About page") << 4 << "" << int(Qt::Key_Return) << none << "";
-    QTest::newRow("Shift+Enter") << 3 << "ToerenEdit" << int(Qt::Key_Return)
-                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "";
-    QTest::newRow("Ctrl+Enter") << 3 << "ToerenEdit" << int(Qt::Key_Return)
-                                << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
-    QTest::newRow("Alt+Enter") << 3 << "ToerenEdit" << int(Qt::Key_Return)
-                               << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+        << KeyPress{.page = 3, .focus = "Button4", .pressed = "Button4"};
+    QTest::newRow("tab row of a calculator page") << KeyPress{.page = 3, .pressed = "Button4"};
+    QTest::newRow("About page") << KeyPress{.page = 4};
+    QTest::newRow("Shift+Enter") << KeyPress{
+        .page = 3, .focus = "ToerenEdit", .modifiers = Qt::ShiftModifier};
+    QTest::newRow("Ctrl+Enter") << KeyPress{
+        .page = 3, .focus = "ToerenEdit", .modifiers = Qt::ControlModifier};
+    QTest::newRow("Alt+Enter") << KeyPress{
+        .page = 3, .focus = "ToerenEdit", .modifiers = Qt::AltModifier};
     QTest::newRow("Shift+Enter on the button")
-        << 3 << "Button4" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "";
-    QTest::newRow("Escape in a field") << 3 << "ToerenEdit" << int(Qt::Key_Escape) << none << "";
-    QTest::newRow("Escape on the button") << 3 << "Button4" << int(Qt::Key_Escape) << none << "";
+        << KeyPress{.page = 3, .focus = "Button4", .modifiers = Qt::ShiftModifier};
+    QTest::newRow("Escape in a field")
+        << KeyPress{.page = 3, .focus = "ToerenEdit", .key = Qt::Key_Escape};
+    QTest::newRow("Escape on the button")
+        << KeyPress{.page = 3, .focus = "Button4", .key = Qt::Key_Escape};
 }
 
 void WindowTest::enterPressesTheButtonOfThePageOnShow() {
-    QFETCH(int, page);
-    QFETCH(QString, focus);
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QString, pressed);
+    QFETCH(KeyPress, press);
     // State: a page on show, the focus on one of its controls (a selector checked first).
-    form_->PageControl1->setCurrentIndex(page);
-    QWidget* target = focus.isEmpty() ? form_->PageControl1->findChild<QTabBar*>()
-                                      : form_->findChild<QWidget*>(focus);
+    form_->PageControl1->setCurrentIndex(press.page);
+    QWidget* target = press.focus.isEmpty() ? form_->PageControl1->findChild<QTabBar*>()
+                                            : form_->findChild<QWidget*>(press.focus);
     QVERIFY(target);
     if (auto* selector = qobject_cast<QRadioButton*>(target)) selector->setChecked(true);
     target->setFocus();
@@ -138,15 +172,15 @@ void WindowTest::enterPressesTheButtonOfThePageOnShow() {
         spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
     }
     // Action: the key.
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QTest::keyClick(target, press.key, press.modifiers);
     // Expected: the one button pressed, or none. Pressed at start, every page shows its
-    // empty-field dialog, which the watchdog closes.
+    // empty-field dialog, which the closer closes.
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const int expected = buttons.at(i)->objectName() == pressed ? 1 : 0;
+        const int expected = buttons.at(i)->objectName() == press.pressed ? 1 : 0;
         QVERIFY2(spies.at(static_cast<std::size_t>(i))->count() == expected,
                  qPrintable(buttons.at(i)->objectName()));
     }
-    QCOMPARE(watchdog_.take().size(), pressed.isEmpty() ? 0 : 1);
+    QCOMPARE(dialogs_.take().size(), press.pressed.isEmpty() ? 0 : 1);
 }
 
 void WindowTest::tabSkipsUncheckedSelectorsOnTheSpeedPage_data() {
@@ -254,12 +288,52 @@ void WindowTest::pageSwitchKeepsTextsAndCheckedSelector() {
     QVERIFY(selector.isChecked());
 }
 
-void WindowTest::localeChangeRereadsTheSeparator() {
-    const char system = systemDecimalSeparator();
-    TForm1 form(system == ',' ? '.' : ',');
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&form, &change);
-    QCOMPARE(form.decimalSeparator(), system);
+// State: the window made under a locale whose separator is a full stop, the Speed page with
+// RPM 8000 and the speed selector checked. Action: the system locale switched to a German,
+// then to an American one; after each, the gear ratio and circumference typed with the new
+// separator and CALC! pressed. Expected: each CALC! reads and writes with the new separator.
+void WindowTest::localeChangeReachesTheNextCalc() {
+    const std::optional<QByteArray> atStart = environmentVariable("LC_ALL");
+    const auto restore = qScopeGuard([&atStart] { setSystemLocale(atStart); });
+    struct Step {
+        const char* locale;
+        char separator;
+        const char* gearRatio;
+        const char* circumference;
+        const char* speed;
+    };
+    const Step steps[] = {
+        {.locale = "de_DE.UTF-8",
+         .separator = ',',
+         .gearRatio = "4,1",
+         .circumference = "2,15",
+         .speed = "57,21"},
+        {.locale = "en_US.UTF-8",
+         .separator = '.',
+         .gearRatio = "4.1",
+         .circumference = "2.15",
+         .speed = "57.21"},
+    };
+    form_.reset();
+    setSystemLocale("en_US.UTF-8");
+    openForm('.');
+    form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+    component<QLineEdit>(*form_, "ToerenEdit").setText(QStringLiteral("8000"));
+    component<QRadioButton>(*form_, "SnelheidRadioButton").setChecked(true);
+    for (const Step& step : steps) {
+        setSystemLocale(QByteArray(step.locale));
+        QVERIFY2(QLocale::system().decimalPoint() == QChar::fromLatin1(step.separator),
+                 "the toolkit did not take the new system locale");
+        QCOMPARE(form_->decimalSeparator(), step.separator);
+        component<QLineEdit>(*form_, "InterneverhoudingEdit").setText(step.gearRatio);
+        component<QLineEdit>(*form_, "OmtrekEdit").setText(step.circumference);
+        // The last result, written with the other separator, would not read.
+        component<QLineEdit>(*form_, "SnelheidEdit").clear();
+        QTest::mouseClick(form_->Button4, Qt::LeftButton);
+        const QList<SeenDialog> dialogs = dialogs_.take();
+        QVERIFY2(dialogs.isEmpty(), qPrintable(describe(dialogs)));
+        QCOMPARE(component<QLineEdit>(*form_, "SnelheidEdit").text(), QString(step.speed));
+    }
 }
 
 int main(int argc, char** argv) { return runWindowTests<WindowTest>(argc, argv); }
