@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "motrel/errors.h"
@@ -28,39 +29,6 @@ inline std::string fullPrecision(long double value) {
     out << std::setprecision(21) << value;
     return out.str();
 }
-
-// A window stand-in for one page: holds the field texts and the checked selector, and records
-// every read, write and dialog the frame makes.
-class FakeView : public PageView {
-public:
-    FakeView(const PageDescription& page, std::vector<std::string> initialTexts)
-        : texts(std::move(initialTexts)), selectorCount_(page.selectors.size()) {
-        EXPECT_EQ(texts.size(), page.fields.size()) << "a text for every field of the page";
-    }
-
-    std::string fieldText(std::size_t field) const override {
-        reads.push_back(field);
-        return texts.at(field);
-    }
-    void setFieldText(std::size_t field, const std::string& text) override {
-        writes.emplace_back(field, text);
-        texts.at(field) = text;
-    }
-    bool isSelectorChecked(std::size_t selector) const override {
-        EXPECT_LT(selector, selectorCount_);
-        return checked == selector;
-    }
-    void showEmptyFieldDialog(std::string_view message) override { dialogs.emplace_back(message); }
-
-    std::vector<std::string> texts;
-    std::optional<std::size_t> checked;  // the one checked selector, if any
-    mutable std::vector<std::size_t> reads;
-    std::vector<std::pair<std::size_t, std::string>> writes;
-    std::vector<std::string> dialogs;
-
-private:
-    std::size_t selectorCount_;
-};
 
 // Names a parameterized test after its row's `name`.
 struct RowName {
@@ -79,12 +47,12 @@ struct RowAndSeparatorName {
     }
 };
 
-// The index of the selector with this component name in the page's testing order.
-inline std::size_t selectorNamed(const PageDescription& page, std::string_view name) {
+// The index, in the page's testing order, of the selector that computes this quantity.
+inline std::size_t selectorFor(const PageDescription& page, std::size_t quantity) {
     for (std::size_t i = 0; i < page.selectors.size(); ++i) {
-        if (page.selectors[i].name == name) return i;
+        if (page.selectors[i].target == quantity) return i;
     }
-    ADD_FAILURE() << "the page has no selector " << name;
+    ADD_FAILURE() << "the page computes no quantity " << quantity;
     return 0;
 }
 
@@ -112,22 +80,35 @@ inline void PrintTo(Fault fault, std::ostream* out) { *out << faultName(fault); 
 struct ClickOutcome {
     Fault fault = Fault::none;
     std::string message;  // the error's message, empty without an error
+    ClickResult result;   // what the click asks of the window; nothing after an error
 };
 
 // Runs one click and turns the error that leaves it, if any, into a value.
-inline ClickOutcome click(const PageDescription& page, FakeView& view, char separator) {
+inline ClickOutcome click(const PageDescription& page, const std::vector<std::string>& texts,
+                          std::optional<std::size_t> checkedSelector, char separator) {
     try {
-        runCalculation(page, view, separator);
-        return {};
+        return {Fault::none, {}, runCalculation(page, texts, checkedSelector, separator)};
     } catch (const EConvertError& e) {
-        return {Fault::convert, e.what()};
+        return {Fault::convert, e.what(), {}};
     } catch (const EZeroDivide& e) {
-        return {Fault::zeroDivide, e.what()};
+        return {Fault::zeroDivide, e.what(), {}};
     } catch (const EInvalidOp& e) {
-        return {Fault::invalidOp, e.what()};
+        return {Fault::invalidOp, e.what(), {}};
     } catch (const EOverflow& e) {
-        return {Fault::overflow, e.what()};
+        return {Fault::overflow, e.what(), {}};
     }
+}
+
+// The field texts after the window has done what the click asked.
+inline std::vector<std::string> textsAfter(std::vector<std::string> texts,
+                                           const ClickOutcome& outcome) {
+    if (const auto* write = std::get_if<WriteField>(&outcome.result))
+        texts.at(write->field) = write->text;
+    return texts;
+}
+
+inline bool showsEmptyFieldDialog(const ClickOutcome& outcome) {
+    return std::holds_alternative<ShowEmptyFieldDialog>(outcome.result);
 }
 
 // Runs a computation and names the fault it raises, if any.
@@ -192,37 +173,38 @@ void expectResult(Compute compute, const Expected& expected) {
     }
 }
 
-// One click on a page, from the texts given: the selected field's new text, or the error, or
+// One click on a page, from the texts given: the computed field's new text, or the error, or
 // the empty-field dialog.
 struct PageCase {
     const char* name;
     std::vector<std::string> texts;
-    const char* selector;  // nullptr: none checked
+    std::optional<std::size_t> computed = std::nullopt;  // the quantity whose selector is checked
     Fault fault = Fault::none;
-    std::string_view expected = {};  // the selected field's new text, or the error's message
+    std::string_view expected = {};  // the computed field's new text, or the error's message
     bool dialog = false;             // the empty-field dialog, and nothing written
+    char separator = ',';
 };
 
 inline void PrintTo(const PageCase& row, std::ostream* out) { *out << row.name; }
 
 inline void expectClick(const PageDescription& page, const PageCase& row) {
-    FakeView view(page, row.texts);
-    if (row.selector) view.checked = selectorNamed(page, row.selector);
+    ASSERT_EQ(row.texts.size(), page.fieldCount) << "a text for every field of the page";
+    std::optional<std::size_t> checked;
+    if (row.computed) checked = selectorFor(page, *row.computed);
 
-    const ClickOutcome outcome = click(page, view, ',');
+    const ClickOutcome outcome = click(page, row.texts, checked, row.separator);
 
     EXPECT_EQ(outcome.fault, row.fault);
     std::vector<std::string> expectedTexts = row.texts;
     if (row.fault != Fault::none) {
         EXPECT_EQ(outcome.message, row.expected);
-    } else if (!row.dialog && view.checked) {
-        expectedTexts[page.selectors[*view.checked].target] = row.expected;
+    } else if (!row.dialog && row.computed) {
+        expectedTexts[*row.computed] = row.expected;
     }
-    EXPECT_EQ(view.texts, expectedTexts);
+    EXPECT_EQ(textsAfter(row.texts, outcome), expectedTexts);
+    EXPECT_EQ(showsEmptyFieldDialog(outcome), row.dialog);
     if (row.dialog) {
-        EXPECT_EQ(view.dialogs, std::vector<std::string>{std::string(page.emptyFieldMessage)});
-    } else {
-        EXPECT_TRUE(view.dialogs.empty());
+        EXPECT_EQ(std::get<ShowEmptyFieldDialog>(outcome.result).message, page.emptyFieldMessage);
     }
 }
 

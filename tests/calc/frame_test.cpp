@@ -16,8 +16,8 @@ namespace motrel {
 namespace {
 
 using testing::click;
-using testing::FakeView;
 using testing::Fault;
+using testing::textsAfter;
 
 // The quantities the last computation was given.
 std::vector<double> seenQuantities;
@@ -32,182 +32,152 @@ Extended bFromAAndC(Quantities q) {
     return Extended(q[0]) * Extended(q[2]);
 }
 
-constexpr std::string_view fakeFields[] = {"AEdit", "BEdit", "CEdit"};
+// A page of three fields: A = B / C and B = A * C.
 constexpr Selector fakeSelectors[] = {
-    {"ARadioButton", 0, aFromBAndC},
-    {"BRadioButton", 1, bFromAAndC},
+    {0, aFromBAndC},
+    {1, bFromAAndC},
 };
 constexpr std::string_view fakeMessage = "Fill in more fields.  ";
-const PageDescription fakePage{fakeFields, fakeSelectors, fakeMessage};
+const PageDescription fakePage{3, fakeSelectors, fakeMessage};
 
-constexpr std::optional<std::size_t> none = std::nullopt;
-using Texts = std::array<const char*, 3>;
+using Texts = std::vector<std::string>;
 
 struct FrameCase {
     const char* name;
     Texts texts;
-    std::optional<std::size_t> checked;
+    std::optional<std::size_t> checked = std::nullopt;  // the checked selector
     Texts textsAfter;
     Fault fault = Fault::none;
     std::string_view message = {};  // the error's message
     bool dialog = false;
-    std::size_t fieldsRead = 3;
     std::vector<double> seen = {};  // quantities the computation got; empty: not checked
     char separator = ',';
 };
 
 const FrameCase frameCases[] = {
-    {"writesIntoTheEmptySelectedField",
-     {"", "6", "3"},
-     0,
-     {"2", "6", "3"},
-     Fault::none,
-     {},
-     false,
-     3,
-     {0, 6, 3}},
-    {"filledSelectedFieldIsReadAndOverwritten",
-     {"99", "6", "4"},
-     0,
-     {"1,5", "6", "4"},
-     Fault::none,
-     {},
-     false,
-     3,
-     {99, 6, 4}},
-    {"secondSelector", {"2", "", "3"}, 1, {"2", "6", "3"}, Fault::none, {}, false, 3, {2, 0, 3}},
-    {"fullStopSeparator",
-     {"", "1.5", "3"},
-     0,
-     {".5", "1.5", "3"},
-     Fault::none,
-     {},
-     false,
-     3,
-     {0, 1.5, 3},
-     '.'},
-    {"noSelectorWritesNothing", {"1", "2", "3"}, none, {"1", "2", "3"}},
-    {"noSelectorStillMeetsEmptyFieldRule",
-     {"", "", "3"},
-     none,
-     {"", "", "3"},
-     Fault::none,
-     {},
-     true},
-    {"twoEmptyShowDialog", {"", "", "3"}, 0, {"", "", "3"}, Fault::none, {}, true},
-    {"allEmptyShowDialog", {"", "", ""}, 1, {"", "", ""}, Fault::none, {}, true},
-    {"readingErrorBeforeEmptyFieldRule",
-     {"", "", "abc"},
-     0,
-     {"", "", "abc"},
-     Fault::convert,
-     "'abc' is not a valid floating point value"},
-    {"firstBadFieldEndsReading",
-     {"x", "", "y"},
-     0,
-     {"x", "", "y"},
-     Fault::convert,
-     "'x' is not a valid floating point value",
-     false,
-     1},
-    {"selectedFieldMustBeANumber",
-     {"abc", "6", "3"},
-     0,
-     {"abc", "6", "3"},
-     Fault::convert,
-     "'abc' is not a valid floating point value",
-     false,
-     1},
-    {"blanksAreNotEmpty",
-     {"   ", "6", "3"},
-     0,
-     {"   ", "6", "3"},
-     Fault::convert,
-     "'   ' is not a valid floating point value",
-     false,
-     1},
-    {"commaIsNoNumberWithFullStop",
-     {"", "1,5", "3"},
-     0,
-     {"", "1,5", "3"},
-     Fault::convert,
-     "'1,5' is not a valid floating point value",
-     false,
-     2,
-     {},
-     '.'},
-    {"oneEmptyOtherFieldCountsAsZero",
-     {"5", "", "3"},
-     0,
-     {"", "", "3"},
-     Fault::none,
-     {},
-     false,
-     3,
-     {5, 0, 3}},
-    {"oneEmptyDivisorDividesByZero",
-     {"5", "6", ""},
-     0,
-     {"5", "6", ""},
-     Fault::zeroDivide,
-     "Floating point division by zero"},
-    {"zeroOverEmptyIsInvalid",
-     {"5", "0", ""},
-     0,
-     {"5", "0", ""},
-     Fault::invalidOp,
-     "Invalid floating point operation"},
-    {"storingAFieldOverflows",
-     {"1E500", "6", "3"},
-     0,
-     {"1E500", "6", "3"},
-     Fault::overflow,
-     "Floating point overflow",
-     false,
-     1},
-    {"overflowingFieldEndsReading",
-     {"", "1E500", "abc"},
-     0,
-     {"", "1E500", "abc"},
-     Fault::overflow,
-     "Floating point overflow",
-     false,
-     2},
-    {"resultBeyondDoubleOverflows",
-     {"1E200", "", "1E200"},
-     1,
-     {"1E200", "", "1E200"},
-     Fault::overflow,
-     "Floating point overflow"},
+    {.name = "writesIntoTheEmptySelectedField",
+     .texts = {"", "6", "3"},
+     .checked = 0,
+     .textsAfter = {"2", "6", "3"},
+     .seen = {0, 6, 3}},
+    {.name = "filledSelectedFieldIsReadAndOverwritten",
+     .texts = {"99", "6", "4"},
+     .checked = 0,
+     .textsAfter = {"1,5", "6", "4"},
+     .seen = {99, 6, 4}},
+    {.name = "secondSelector",
+     .texts = {"2", "", "3"},
+     .checked = 1,
+     .textsAfter = {"2", "6", "3"},
+     .seen = {2, 0, 3}},
+    {.name = "fullStopSeparator",
+     .texts = {"", "1.5", "3"},
+     .checked = 0,
+     .textsAfter = {".5", "1.5", "3"},
+     .seen = {0, 1.5, 3},
+     .separator = '.'},
+    {.name = "noSelectorWritesNothing", .texts = {"1", "2", "3"}, .textsAfter = {"1", "2", "3"}},
+    {.name = "noSelectorStillMeetsEmptyFieldRule",
+     .texts = {"", "", "3"},
+     .textsAfter = {"", "", "3"},
+     .dialog = true},
+    {.name = "twoEmptyShowDialog",
+     .texts = {"", "", "3"},
+     .checked = 0,
+     .textsAfter = {"", "", "3"},
+     .dialog = true},
+    {.name = "allEmptyShowDialog",
+     .texts = {"", "", ""},
+     .checked = 1,
+     .textsAfter = {"", "", ""},
+     .dialog = true},
+    {.name = "readingErrorBeforeEmptyFieldRule",
+     .texts = {"", "", "abc"},
+     .checked = 0,
+     .textsAfter = {"", "", "abc"},
+     .fault = Fault::convert,
+     .message = "'abc' is not a valid floating point value"},
+    {.name = "firstBadFieldEndsReading",
+     .texts = {"x", "", "y"},
+     .checked = 0,
+     .textsAfter = {"x", "", "y"},
+     .fault = Fault::convert,
+     .message = "'x' is not a valid floating point value"},
+    {.name = "selectedFieldMustBeANumber",
+     .texts = {"abc", "6", "3"},
+     .checked = 0,
+     .textsAfter = {"abc", "6", "3"},
+     .fault = Fault::convert,
+     .message = "'abc' is not a valid floating point value"},
+    {.name = "blanksAreNotEmpty",
+     .texts = {"   ", "6", "3"},
+     .checked = 0,
+     .textsAfter = {"   ", "6", "3"},
+     .fault = Fault::convert,
+     .message = "'   ' is not a valid floating point value"},
+    {.name = "commaIsNoNumberWithFullStop",
+     .texts = {"", "1,5", "3"},
+     .checked = 0,
+     .textsAfter = {"", "1,5", "3"},
+     .fault = Fault::convert,
+     .message = "'1,5' is not a valid floating point value",
+     .seen = {},
+     .separator = '.'},
+    {.name = "oneEmptyOtherFieldCountsAsZero",
+     .texts = {"5", "", "3"},
+     .checked = 0,
+     .textsAfter = {"", "", "3"},
+     .seen = {5, 0, 3}},
+    {.name = "oneEmptyDivisorDividesByZero",
+     .texts = {"5", "6", ""},
+     .checked = 0,
+     .textsAfter = {"5", "6", ""},
+     .fault = Fault::zeroDivide,
+     .message = "Floating point division by zero"},
+    {.name = "zeroOverEmptyIsInvalid",
+     .texts = {"5", "0", ""},
+     .checked = 0,
+     .textsAfter = {"5", "0", ""},
+     .fault = Fault::invalidOp,
+     .message = "Invalid floating point operation"},
+    {.name = "storingAFieldOverflows",
+     .texts = {"1E500", "6", "3"},
+     .checked = 0,
+     .textsAfter = {"1E500", "6", "3"},
+     .fault = Fault::overflow,
+     .message = "Floating point overflow"},
+    {.name = "overflowingFieldEndsReading",
+     .texts = {"", "1E500", "abc"},
+     .checked = 0,
+     .textsAfter = {"", "1E500", "abc"},
+     .fault = Fault::overflow,
+     .message = "Floating point overflow"},
+    {.name = "resultBeyondDoubleOverflows",
+     .texts = {"1E200", "", "1E200"},
+     .checked = 1,
+     .textsAfter = {"1E200", "", "1E200"},
+     .fault = Fault::overflow,
+     .message = "Floating point overflow"},
 };
 
 class FrameTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameTest, RunsOneClick) {
     const FrameCase& row = GetParam();
-    FakeView view(fakePage, {row.texts.begin(), row.texts.end()});
-    view.checked = row.checked;
     seenQuantities.clear();
 
-    const auto outcome = click(fakePage, view, row.separator);
+    const auto outcome = click(fakePage, row.texts, row.checked, row.separator);
 
     EXPECT_EQ(outcome.fault, row.fault);
     EXPECT_EQ(outcome.message, row.message);
-    EXPECT_EQ(view.texts, std::vector<std::string>(row.textsAfter.begin(), row.textsAfter.end()));
+    EXPECT_EQ(textsAfter(row.texts, outcome), row.textsAfter);
+    EXPECT_EQ(testing::showsEmptyFieldDialog(outcome), row.dialog);
     if (row.dialog) {
-        EXPECT_EQ(view.dialogs, std::vector<std::string>{std::string(fakeMessage)});
-    } else {
-        EXPECT_TRUE(view.dialogs.empty());
+        EXPECT_EQ(std::get<ShowEmptyFieldDialog>(outcome.result).message, fakeMessage);
     }
-    if (row.fault != Fault::none || row.dialog || !row.checked) {
-        EXPECT_TRUE(view.writes.empty()) << "nothing may be written";
-    } else {
-        EXPECT_EQ(view.writes.size(), 1u) << "exactly one field is written";
-    }
-    // Fields are read in order, each once, up to the one that fails.
-    std::vector<std::size_t> expectedReads;
-    for (std::size_t i = 0; i < row.fieldsRead; ++i) expectedReads.push_back(i);
-    EXPECT_EQ(view.reads, expectedReads);
+    // A click that fails, shows the dialog or has no selector writes nothing.
+    EXPECT_EQ(std::holds_alternative<WriteField>(outcome.result),
+              row.fault == Fault::none && !row.dialog && row.checked.has_value());
     if (!row.seen.empty()) {
         EXPECT_EQ(seenQuantities, row.seen);
     }
@@ -216,22 +186,22 @@ TEST_P(FrameTest, RunsOneClick) {
 INSTANTIATE_TEST_SUITE_P(Clicks, FrameTest, ::testing::ValuesIn(frameCases), testing::RowName());
 
 TEST(FrameAfterAnError, NextClickComputesNormally) {
-    FakeView view(fakePage, {"", "6", "0"});
-    view.checked = 0;
-    EXPECT_EQ(click(fakePage, view, ',').fault, Fault::zeroDivide);
-    view.texts[2] = "4";
-    EXPECT_EQ(click(fakePage, view, ',').fault, Fault::none);
-    EXPECT_EQ(view.texts[0], "1,5");
+    Texts texts = {"", "6", "0"};
+    EXPECT_EQ(click(fakePage, texts, 0, ',').fault, Fault::zeroDivide);
+    texts[2] = "4";
+    const auto outcome = click(fakePage, texts, 0, ',');
+    EXPECT_EQ(outcome.fault, Fault::none);
+    EXPECT_EQ(textsAfter(texts, outcome)[0], "1,5");
 }
 
 TEST(FrameAfterAZeroResult, EmptiedFieldMeetsTheEmptyFieldRule) {
-    FakeView view(fakePage, {"5", "0", "3"});
-    view.checked = 0;
-    EXPECT_EQ(click(fakePage, view, ',').fault, Fault::none);
-    EXPECT_EQ(view.texts[0], "");
-    view.texts[1] = "";
-    EXPECT_EQ(click(fakePage, view, ',').fault, Fault::none);
-    EXPECT_EQ(view.dialogs.size(), 1u);
+    Texts texts = {"5", "0", "3"};
+    const auto zero = click(fakePage, texts, 0, ',');
+    EXPECT_EQ(zero.fault, Fault::none);
+    texts = textsAfter(texts, zero);
+    EXPECT_EQ(texts[0], "");
+    texts[1] = "";
+    EXPECT_TRUE(testing::showsEmptyFieldDialog(click(fakePage, texts, 0, ',')));
 }
 
 }  // namespace
