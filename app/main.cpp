@@ -4,14 +4,18 @@
 
 #include "form1.h"
 #include "platform/application.h"
+#include "platform/toolkit_start.h"
 
 int main(int argc, char** argv) {
     using namespace motrel::app;
-    if (auto problem = missingDisplayMessage("motrel-calculator")) {
+    constexpr char programName[] = "motrel-calculator";
+    if (auto problem = missingDisplayMessage(programName)) {
         std::cerr << *problem << '\n';
         return 1;
     }
+    ToolkitStart toolkitStart(programName);
     Application application(argc, argv);
+    toolkitStart.done();
     TForm1 Form1;
     Form1.show();
     return Application::exec();

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/field_text.h"
 #include "platform/style.h"
+#include "platform/toolkit_start.h"
 #include "program_title.h"
 
 namespace motrel::app {
@@ -50,10 +51,8 @@ std::optional<std::string> missingDisplayMessage(const char* programName) {
     };
     if (isSet("QT_QPA_PLATFORM")) return std::nullopt;  // offscreen, vnc, ... need no display
     if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return std::nullopt;
-    return std::string(programName) +
-           ": no display to open the window on (DISPLAY is not set); run it in a desktop "
-           "session, or without a screen as: xvfb-run -a " +
-           programName;
+    return std::string(programName) + ": no display to open the window on (DISPLAY is not set); " +
+           startAdvice(programName);
 }
 
 }  // namespace motrel::app
