@@ -1,48 +1,137 @@
 #include "motrel/extended.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace motrel {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculators need the 80-bit extended format (64-bit significand)");
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "quantities are IEEE 64-bit values");
 static_assert(std::bit_cast<std::uint64_t>(storedPi) == 0x400921FB54442D11);
+static_assert(std::numeric_limits<ExtendedFloat>::digits == 64);
 
 namespace {
+
+using boost::multiprecision::backends::cpp_bin_float;
+using boost::multiprecision::backends::digit_base_2;
+
+// Sine, cosine and arc tangent are evaluated with twice the significand and rounded once to
+// 64 bits, so their results are the correctly rounded values but for cases far rarer than any
+// input the program will meet.
+using WideFloat =
+    boost::multiprecision::number<cpp_bin_float<128, digit_base_2>, boost::multiprecision::et_off>;
+
+constexpr int smallestNormalExponent = -16382;  // x87: 2^-16382 is the smallest normal value
+constexpr int subnormalUnitExponent = -16445;   // x87: 2^-16445 is the smallest subnormal
+
 // Beyond 2^63 the x87 reduction gives up; the program has always answered 0 there.
-constexpr long double trigLimit = 9223372036854775808.0L;  // 2^63
+const ExtendedFloat& trigLimit() {
+    static const ExtendedFloat limit = boost::multiprecision::ldexp(ExtendedFloat(1), 63);
+    return limit;
+}
+
+const ExtendedFloat& smallestNormal() {
+    static const ExtendedFloat value =
+        boost::multiprecision::ldexp(ExtendedFloat(1), smallestNormalExponent);
+    return value;
+}
+
+// Rounds |t| < 2^64 to an integer, ties to even.
+ExtendedFloat roundToIntegerTiesEven(const ExtendedFloat& t) {
+    const ExtendedFloat whole = boost::multiprecision::trunc(t);
+    const ExtendedFloat fraction = boost::multiprecision::abs(t - whole);  // exact
+    const bool odd = (boost::multiprecision::fmod(whole, ExtendedFloat(2)) != 0);
+    if (fraction > 0.5 || (fraction == 0.5 && odd)) return whole + (t < 0 ? -1 : 1);
+    return whole;
+}
+
+Extended fromWide(const WideFloat& w) { return Extended::checked(ExtendedFloat(w)); }
+
 }  // namespace
 
-Extended sqrt(Extended x) {
-    if (x.value() < 0.0L) throw EInvalidOp();
-    return Extended::checked(std::sqrt(x.value()));
+bool Extended::isNegative() const { return boost::multiprecision::signbit(value_) != 0; }
+
+Extended Extended::checked(const ExtendedFloat& r) {
+    using boost::multiprecision::abs;
+    using boost::multiprecision::ldexp;
+    if (boost::multiprecision::isnan(r)) throw EInvalidOp();
+    if (boost::multiprecision::isinf(r)) throw EOverflow();
+    if (r.is_zero() || abs(r) >= smallestNormal()) return Extended(r);
+    // Gradual underflow: keep only the bits a subnormal holds, rounding to nearest-even.
+    ExtendedFloat rounded =
+        ldexp(roundToIntegerTiesEven(ldexp(r, -subnormalUnitExponent)), subnormalUnitExponent);
+    if (rounded.is_zero() && r < 0) rounded = -rounded;
+    return Extended(rounded);
 }
 
-Extended sin(Extended x) {
-    if (std::fabs(x.value()) >= trigLimit) return Extended(0.0L);
-    return Extended::checked(std::sin(x.value()));
+Extended operator/(const Extended& a, const Extended& b) {
+    if (b.value_.is_zero()) {
+        if (a.value_.is_zero()) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return Extended::checked(a.value_ / b.value_);
 }
 
-Extended cos(Extended x) {
-    if (std::fabs(x.value()) >= trigLimit) return Extended(0.0L);
-    return Extended::checked(std::cos(x.value()));
+Extended sqrt(const Extended& x) {
+    if (x.value() < 0) throw EInvalidOp();
+    if (x.isZero()) return x;  // keeps the sign of -0
+    return Extended::checked(boost::multiprecision::sqrt(x.value()));
 }
 
-Extended atan2(Extended y, Extended x) {
-    return Extended::checked(std::atan2(y.value(), x.value()));
+Extended sin(const Extended& x) {
+    if (boost::multiprecision::abs(x.value()) >= trigLimit()) return Extended(0);
+    if (x.isZero()) return x;
+    return fromWide(boost::multiprecision::sin(WideFloat(x.value())));
 }
 
-Extended arcsin(Extended x) { return atan2(x, sqrt(Extended(1) - x * x)); }
+Extended cos(const Extended& x) {
+    if (boost::multiprecision::abs(x.value()) >= trigLimit()) return Extended(0);
+    return fromWide(boost::multiprecision::cos(WideFloat(x.value())));
+}
 
-Extended arccos(Extended x) { return atan2(sqrt(Extended(1) - x * x), x); }
+Extended atan2(const Extended& y, const Extended& x) {
+    if (y.isZero()) {
+        // On the x axis: 0 or pi, with the sign of y, as the x87 unit answers (also for x = 0).
+        if (!x.isNegative()) return y;
+        const Extended pi = fromWide(boost::math::constants::pi<WideFloat>());
+        return y.isNegative() ? -pi : pi;
+    }
+    return fromWide(boost::multiprecision::atan2(WideFloat(y.value()), WideFloat(x.value())));
+}
 
-double roundToDouble(long double x) {
-    if (std::isnan(x)) throw EInvalidOp();
-    const auto d = static_cast<double>(x);
-    if (std::isinf(d)) throw EOverflow();
-    return d;
+Extended arcsin(const Extended& x) { return atan2(x, sqrt(Extended(1) - x * x)); }
+
+Extended arccos(const Extended& x) { return atan2(sqrt(Extended(1) - x * x), x); }
+
+Extended scaleByPowerOfTwo(const Extended& x, int exponent) {
+    return Extended::checked(boost::multiprecision::ldexp(x.value(), exponent));
+}
+
+double roundToDouble(const Extended& x) {
+    if (x.isZero()) return x.isNegative() ? -0.0 : 0.0;
+    // |x| = significand * 2^(exponent - 64), with the significand in [2^63, 2^64).
+    int exponent = 0;
+    const ExtendedFloat fraction = boost::multiprecision::frexp(x.value(), &exponent);
+    const auto significand = boost::multiprecision::ldexp(boost::multiprecision::abs(fraction), 64)
+                                 .convert_to<std::uint64_t>();
+    // A double keeps 53 bits, fewer below its smallest normal value, down to units of 2^-1074.
+    const int unitExponent = std::max(exponent - 53, -1074);
+    const int dropped = unitExponent - (exponent - 64);
+    std::uint64_t kept = 0;
+    if (dropped < 64) {
+        kept = significand >> dropped;
+        const std::uint64_t rest = significand & ((std::uint64_t{1} << dropped) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+        if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    } else if (dropped == 64 && significand > (std::uint64_t{1} << 63)) {
+        kept = 1;  // above half the smallest subnormal
+    }
+    const double magnitude = std::ldexp(static_cast<double>(kept), unitExponent);
+    if (std::isinf(magnitude)) throw EOverflow();
+    return x.isNegative() ? -magnitude : magnitude;
 }
 
 }  // namespace motrel
