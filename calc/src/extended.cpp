@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace motrel {
@@ -23,6 +24,11 @@ using boost::multiprecision::backends::digit_base_2;
 // input the program will meet.
 using WideFloat =
     boost::multiprecision::number<cpp_bin_float<128, digit_base_2>, boost::multiprecision::et_off>;
+
+// Holds the exact sum of two extended values whose exponents lie at most 66 apart.
+using ExactSum = boost::multiprecision::number<
+    cpp_bin_float<192, digit_base_2, void, std::int32_t, -16382 - 256, 16383 + 2>,
+    boost::multiprecision::et_off>;
 
 constexpr int smallestNormalExponent = -16382;  // x87: 2^-16382 is the smallest normal value
 constexpr int subnormalUnitExponent = -16445;   // x87: 2^-16445 is the smallest subnormal
@@ -48,6 +54,15 @@ ExtendedFloat roundToIntegerTiesEven(const ExtendedFloat& t) {
     return whole;
 }
 
+// pi to 66 bits, the constant inside the x87 unit.
+const WideFloat& x87Pi() {
+    static const WideFloat pi =
+        boost::multiprecision::ldexp(boost::multiprecision::trunc(boost::multiprecision::ldexp(
+                                         boost::math::constants::pi<WideFloat>(), 64)),
+                                     -64);
+    return pi;
+}
+
 Extended fromWide(const WideFloat& w) { return Extended::checked(ExtendedFloat(w)); }
 
 }  // namespace
@@ -65,6 +80,17 @@ Extended Extended::checked(const ExtendedFloat& r) {
         ldexp(roundToIntegerTiesEven(ldexp(r, -subnormalUnitExponent)), subnormalUnitExponent);
     if (rounded.is_zero() && r < 0) rounded = -rounded;
     return Extended(rounded);
+}
+
+Extended Extended::sum(const ExtendedFloat& a, const ExtendedFloat& b) {
+    if (!a.is_zero() && !b.is_zero()) {
+        // Boost 1.74 rounds a sum wrongly when the exponents lie 65 apart (the smaller operand
+        // is then a quarter to a half unit in the last place of the larger). Around that gap
+        // the sum is formed exactly with 192 bits and rounded once.
+        const int gap = std::abs(a.backend().exponent() - b.backend().exponent());
+        if (gap >= 64 && gap <= 66) return checked(ExtendedFloat(ExactSum(a) + ExactSum(b)));
+    }
+    return checked(a + b);
 }
 
 Extended operator/(const Extended& a, const Extended& b) {
@@ -96,10 +122,19 @@ Extended atan2(const Extended& y, const Extended& x) {
     if (y.isZero()) {
         // On the x axis: 0 or pi, with the sign of y, as the x87 unit answers (also for x = 0).
         if (!x.isNegative()) return y;
-        const Extended pi = fromWide(boost::math::constants::pi<WideFloat>());
+        const Extended pi = fromWide(x87Pi());
         return y.isNegative() ? -pi : pi;
     }
-    return fromWide(boost::multiprecision::atan2(WideFloat(y.value()), WideFloat(x.value())));
+    // The x87 unit's arc tangent works in the first octant and builds larger angles from its
+    // internal pi of 66 bits: pi/2 - a above the diagonal, pi - a left of the y axis. Doing the
+    // same keeps angles near pi, such as a port height of deck plus stroke, bit for bit.
+    const WideFloat ordinate = boost::multiprecision::abs(WideFloat(y.value()));
+    const WideFloat abscissa = boost::multiprecision::abs(WideFloat(x.value()));
+    WideFloat angle = ordinate <= abscissa
+                          ? boost::multiprecision::atan(ordinate / abscissa)
+                          : x87Pi() / 2 - boost::multiprecision::atan(abscissa / ordinate);
+    if (x.isNegative()) angle = x87Pi() - angle;
+    return fromWide(y.isNegative() ? -angle : angle);
 }
 
 Extended arcsin(const Extended& x) { return atan2(x, sqrt(Extended(1) - x * x)); }

@@ -42,10 +42,10 @@ public:
     const ExtendedFloat& value() const { return value_; }
 
     friend Extended operator+(const Extended& a, const Extended& b) {
-        return checked(a.value_ + b.value_);
+        return sum(a.value_, b.value_);
     }
     friend Extended operator-(const Extended& a, const Extended& b) {
-        return checked(a.value_ - b.value_);
+        return sum(a.value_, -b.value_);
     }
     friend Extended operator*(const Extended& a, const Extended& b) {
         return checked(a.value_ * b.value_);
@@ -65,6 +65,8 @@ public:
     static Extended checked(const ExtendedFloat& r);
 
 private:
+    static Extended sum(const ExtendedFloat& a, const ExtendedFloat& b);
+
     ExtendedFloat value_ = 0;
 };
 
