@@ -5,6 +5,9 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libgtest-dev libbenchmark-dev
+    # The calculation library's extended format is Boost.Multiprecision's cpp_bin_float
+    # (header-only, Boost licence), so the program needs it to build, not to run.
+    libboost-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth

@@ -33,19 +33,20 @@ mkdir -p "$root"
 mkdir -p "$root/boost-include"
 ln -sfn /usr/include/boost "$root/boost-include/boost"
 
-# Writes the toolchain file of one target: system name, compiler, and how to run its programs.
+# Writes the toolchain file of one target: system name, compilers (GoogleTest's project wants
+# a C compiler too), and how to run its programs.
 write_toolchain() {
-    local target=$1 file=$2
+    local target=$1 file=$2 suffix=""
     case "$target" in
     armhf)
-        system=Linux processor=arm compiler=arm-linux-gnueabihf-g++
+        system=Linux processor=arm compiler=arm-linux-gnueabihf
         emulator="qemu-arm;-L;/usr/arm-linux-gnueabihf" link_flags="" ;;
     aarch64)
-        system=Linux processor=aarch64 compiler=aarch64-linux-gnu-g++
+        system=Linux processor=aarch64 compiler=aarch64-linux-gnu
         emulator="qemu-aarch64;-L;/usr/aarch64-linux-gnu" link_flags="" ;;
     windows)
         # Linked statically, so that wine needs no MinGW run-time DLLs.
-        system=Windows processor=AMD64 compiler=x86_64-w64-mingw32-g++-posix
+        system=Windows processor=AMD64 compiler=x86_64-w64-mingw32 suffix=-posix
         emulator="/usr/lib/wine/wine64" link_flags="-static" ;;
     *)
         echo "unknown target $target" >&2
@@ -54,7 +55,8 @@ write_toolchain() {
     cat > "$file" <<EOF
 set(CMAKE_SYSTEM_NAME $system)
 set(CMAKE_SYSTEM_PROCESSOR $processor)
-set(CMAKE_CXX_COMPILER $compiler)
+set(CMAKE_C_COMPILER $compiler-gcc$suffix)
+set(CMAKE_CXX_COMPILER $compiler-g++$suffix)
 set(CMAKE_CROSSCOMPILING_EMULATOR "$emulator")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "$link_flags")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

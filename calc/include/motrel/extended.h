@@ -5,9 +5,10 @@
 // nearest, ties to even, after every operation. It does not use `long double`, which is the
 // x87 format only on x86 (64 bits on MSVC and ARM, 128 bits on aarch64 Linux).
 //
-// The arithmetic is Boost.Multiprecision's cpp_bin_float (header-only, Boost licence): its
-// +, -, *, / and sqrt are correctly rounded, as the x87 unit's are. Sine, cosine and the arc
-// tangent are computed at 128 bits and rounded once. See the README's developer section.
+// The arithmetic is Boost.Multiprecision's cpp_bin_float (header-only, Boost licence; the
+// README's developer section says why): +, -, *, / and sqrt are correctly rounded, as the x87
+// unit's are. Sine and cosine are computed at 128 bits and rounded once; so is the arc
+// tangent, which builds angles beyond pi/4 from the x87 unit's internal 66-bit pi.
 //
 // Every operation checks its own result and raises the fault at the failing operation:
 //   - a nonzero value divided by zero            -> EZeroDivide
