@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the program with its tests and
-# benchmarks, runs a short fuzzing run of the library, then every test, and every test again
-# built with AddressSanitizer and UBSan.
+# benchmarks, runs a short fuzzing run of the library, then every test, the calculation
+# library's tests cross-built for armhf, aarch64 and Windows, and every test again built with
+# AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -10,4 +11,5 @@ cmake --preset test > /dev/null
 cmake --build --preset test -j "$(nproc)"
 scripts/fuzz.sh 20
 ctest --preset test
+scripts/test-platforms.sh
 scripts/sanitize.sh

@@ -1,10 +1,10 @@
 // Field text -> number.
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "motrel/errors.h"
+#include "motrel/extended.h"
 #include "motrel/number_text.h"
 
 namespace motrel {
@@ -16,51 +16,58 @@ constexpr int exponentLimit = 500;  // exponent digits are taken while the expon
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^0 .. 10^27 are exact in the 64-bit significand (5^27 < 2^63).
-constexpr std::array<long double, 28> exactPowersOfTen = [] {
-    std::array<long double, 28> p{};
-    long double v = 1.0L;
-    for (auto& e : p) {
-        e = v;
-        v *= 10.0L;
-    }
+const std::array<Extended, 28>& exactPowersOfTen() {
+    static const std::array<Extended, 28> p = [] {
+        std::array<Extended, 28> powers{};
+        Extended v = 1;
+        for (auto& e : powers) {
+            e = v;
+            v = v * 10;
+        }
+        return powers;
+    }();
     return p;
-}();
+}
 
 // 10^(2^k), k = 0 .. 12; 10^4096 is the largest that fits the extended range.
-const std::array<long double, 13> binaryPowersOfTen = [] {
-    std::array<long double, 13> p{};
-    long double v = 10.0L;
-    for (auto& e : p) {
-        e = v;
-        v *= v;
-    }
+const std::array<Extended, 13>& binaryPowersOfTen() {
+    static const std::array<Extended, 13> p = [] {
+        std::array<Extended, 13> powers{};
+        Extended v = 10;
+        for (auto& e : powers) {
+            e = v;
+            if (&e != &powers.back()) v = v * v;
+        }
+        return powers;
+    }();
     return p;
-}();
+}
 
 // value * 10^exponent. Within the exact table this is one correctly rounded operation; beyond
 // it the factor is applied by binary powers, growing or shrinking monotonically so that no
-// intermediate leaves the range before the result does.
-long double scaleByPowerOfTen(long double value, long exponent) {
+// intermediate leaves the range before the result does. EOverflow when the result does.
+Extended scaleByPowerOfTen(Extended value, long exponent) {
     const bool shrink = exponent < 0;
     unsigned long n =
         shrink ? 0UL - static_cast<unsigned long>(exponent) : static_cast<unsigned long>(exponent);
-    if (n < exactPowersOfTen.size()) {
-        return shrink ? value / exactPowersOfTen[n] : value * exactPowersOfTen[n];
-    }
-    for (std::size_t k = 0; n != 0 && std::isfinite(value) && value != 0.0L; ++k, n >>= 1) {
+    const auto& exact = exactPowersOfTen();
+    if (n < exact.size()) return shrink ? value / exact[n] : value * exact[n];
+    const auto& binary = binaryPowersOfTen();
+    for (std::size_t k = 0; n != 0 && !value.isZero(); ++k, n >>= 1) {
         if ((n & 1U) == 0) continue;
-        if (k >= binaryPowersOfTen.size()) {
+        if (k >= binary.size()) {
             // A factor of 10^8192 or more: the result is out of range either way.
-            return shrink ? 0.0L : HUGE_VALL;
+            if (shrink) return Extended(0);
+            throw EOverflow();
         }
-        value = shrink ? value / binaryPowersOfTen[k] : value * binaryPowersOfTen[k];
+        value = shrink ? value / binary[k] : value * binary[k];
     }
     return value;
 }
 
 }  // namespace
 
-long double readNumber(std::string_view text, char separator) {
+Extended readNumber(std::string_view text, char separator) {
     const auto noNumber = [&] { return EConvertError(std::string(text)); };
     std::size_t i = 0;
     const std::size_t end = text.size();
@@ -73,7 +80,7 @@ long double readNumber(std::string_view text, char separator) {
     // as the extended format would; later ones continue in extended precision.
     std::uint64_t integerDigits = 0;
     int integerDigitCount = 0;
-    long double extendedDigits = 0.0L;
+    Extended extendedDigits;
     bool inExtended = false;
     bool tookSomething = false;
     long fractionDigits = 0;
@@ -85,10 +92,10 @@ long double readNumber(std::string_view text, char separator) {
             return;
         }
         if (!inExtended) {
-            extendedDigits = static_cast<long double>(integerDigits);
+            extendedDigits = Extended(integerDigits);
             inExtended = true;
         }
-        extendedDigits = extendedDigits * 10.0L + static_cast<long double>(digit);
+        extendedDigits = extendedDigits * 10 + static_cast<int>(digit);
     };
 
     for (; i < end && isDigit(text[i]); ++i) {
@@ -119,9 +126,15 @@ long double readNumber(std::string_view text, char separator) {
     while (i < end && text[i] == ' ') ++i;
     if (i != end) throw noNumber();
 
-    long double value = inExtended ? extendedDigits : static_cast<long double>(integerDigits);
-    if (value != 0.0L) value = scaleByPowerOfTen(value, exponent - fractionDigits);
-    if (!std::isfinite(value)) throw noNumber();
+    Extended value = inExtended ? extendedDigits : Extended(integerDigits);
+    if (!value.isZero()) {
+        // The conversion runs with every fault masked: leaving the range makes no number.
+        try {
+            value = scaleByPowerOfTen(value, exponent - fractionDigits);
+        } catch (const EOverflow&) {
+            throw noNumber();
+        }
+    }
     return negative ? -value : value;
 }
 

@@ -78,9 +78,11 @@ Expectation expectedOutcome(const QStringList& texts, char separator) {
             continue;
         }
         try {
-            const long double value = motrel::readNumber(text.toStdString(), separator);
+            const motrel::Extended value = motrel::readNumber(text.toStdString(), separator);
             // Beyond the double range the stored quantity overflows, before later fields.
-            if (std::isinf(static_cast<double>(value))) return {Expectation::SomeErrorBox, {}};
+            if (std::isinf(value.value().convert_to<double>())) {
+                return {Expectation::SomeErrorBox, {}};
+            }
         } catch (const std::exception&) {
             return {Expectation::ConvertError,
                     QStringLiteral("'%1' is not a valid floating point value.").arg(text)};

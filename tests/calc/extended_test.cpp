@@ -18,6 +18,7 @@
 namespace motrel {
 namespace {
 
+using testing::extendedFrom;
 using testing::Fault;
 using testing::faultOf;
 using testing::fullPrecision;
@@ -48,7 +49,7 @@ TEST(ErrorKinds, AreCaughtAsTheirBases) {
     EXPECT_THROW(throw EConvertError("a"), Exception);
 }
 
-constexpr long double extendedMax = std::numeric_limits<long double>::max();
+const Extended extendedMax(std::numeric_limits<ExtendedFloat>::max());
 
 struct OperationCase {
     const char* name;
@@ -62,26 +63,26 @@ const OperationCase operationCases[] = {
     {"oneOverZeroDividesByZero", [] { return Extended(1.0) / Extended(0.0); }, Fault::zeroDivide},
     {"negativeOverMinusZeroDividesByZero", [] { return Extended(-5.0) / Extended(-0.0); },
      Fault::zeroDivide},
-    {"tinyOverZeroDividesByZero", [] { return Extended(4e-4950L) / Extended(0.0); },
+    {"tinyOverZeroDividesByZero", [] { return extendedFrom("4e-4950") / Extended(0.0); },
      Fault::zeroDivide},
     {"sqrtOfMinusOneIsInvalid", [] { return sqrt(Extended(-1.0)); }, Fault::invalidOp},
-    {"sqrtOfTinyNegativeIsInvalid", [] { return sqrt(Extended(-1e-4000L)); }, Fault::invalidOp},
+    {"sqrtOfTinyNegativeIsInvalid", [] { return sqrt(-extendedFrom("1e-4000")); },
+     Fault::invalidOp},
     {"sqrtOfMinusZeroIsFine", [] { return sqrt(Extended(-0.0)); }, Fault::none},
     {"arcsinBeyondOneIsInvalid", [] { return arcsin(Extended(1.0000001)); }, Fault::invalidOp},
     {"arccosBelowMinusOneIsInvalid", [] { return arccos(Extended(std::nextafter(-1.0, -2.0))); },
      Fault::invalidOp},
-    {"productBeyondExtendedOverflows", [] { return Extended(extendedMax) * Extended(2.0); },
-     Fault::overflow},
-    {"sumBeyondExtendedOverflows", [] { return Extended(extendedMax) + Extended(extendedMax); },
-     Fault::overflow},
-    {"quotientBeyondExtendedOverflows", [] { return Extended(1e4000L) / Extended(1e-4000L); },
-     Fault::overflow},
+    {"productBeyondExtendedOverflows", [] { return extendedMax * Extended(2.0); }, Fault::overflow},
+    {"sumBeyondExtendedOverflows", [] { return extendedMax + extendedMax; }, Fault::overflow},
+    {"quotientBeyondExtendedOverflows",
+     [] { return extendedFrom("1e4000") / extendedFrom("1e-4000"); }, Fault::overflow},
     // An intermediate beyond the double range but inside the extended range raises nothing.
     {"beyondDoubleInsideExtendedIsFine", [] { return Extended(DBL_MAX) * Extended(DBL_MAX); },
      Fault::none},
-    {"underflowIsSilent", [] { return Extended(1e-4000L) * Extended(1e-4000L); }, Fault::none},
-    {"underflowingQuotientIsSilent", [] { return Extended(1e-4000L) / Extended(1e4000L); },
+    {"underflowIsSilent", [] { return extendedFrom("1e-4000") * extendedFrom("1e-4000"); },
      Fault::none},
+    {"underflowingQuotientIsSilent",
+     [] { return extendedFrom("1e-4000") / extendedFrom("1e4000"); }, Fault::none},
 };
 
 class CheckedOperationTest : public ::testing::TestWithParam<OperationCase> {};
@@ -94,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Operations, CheckedOperationTest, ::testing::ValuesIn(o
                          testing::RowName());
 
 TEST(CheckedOperation, UnderflowGivesZero) {
-    const long double product = (Extended(1e-4000L) * Extended(1e-4000L)).value();
-    EXPECT_EQ(product, 0.0L) << fullPrecision(product);
+    const Extended product = extendedFrom("1e-4000") * extendedFrom("1e-4000");
+    EXPECT_EQ(product, Extended(0)) << fullPrecision(product);
 }
 
 struct StoringCase {
     const char* name;
-    long double value;
+    Extended value;
     bool overflows;
 };
 
@@ -108,13 +109,13 @@ struct StoringCase {
 // at it the tie goes to the even neighbour, which is 2^1024.
 const StoringCase storingCases[] = {
     {"largestDouble", DBL_MAX, false},
-    {"roundsDownToLargestDouble", static_cast<long double>(DBL_MAX) + 0x1p969L, false},
-    {"tieRoundsUpBeyondLargestDouble", static_cast<long double>(DBL_MAX) + 0x1p970L, true},
-    {"beyondDoubleRange", 1e309L, true},
-    {"negativeBeyondDoubleRange", -1e309L, true},
+    {"roundsDownToLargestDouble", Extended(DBL_MAX) + Extended(0x1p969), false},
+    {"tieRoundsUpBeyondLargestDouble", Extended(DBL_MAX) + Extended(0x1p970), true},
+    {"beyondDoubleRange", extendedFrom("1e309"), true},
+    {"negativeBeyondDoubleRange", extendedFrom("-1e309"), true},
     {"extendedMaximum", extendedMax, true},
-    {"subnormalIsSilent", 1e-320L, false},
-    {"tooSmallIsSilent", 1e-400L, false},
+    {"subnormalIsSilent", extendedFrom("1e-320"), false},
+    {"tooSmallIsSilent", extendedFrom("1e-400"), false},
 };
 
 class StoringTest : public ::testing::TestWithParam<StoringCase> {};
@@ -132,41 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Values, StoringTest, ::testing::ValuesIn(storingCases),
                          testing::RowName());
 
 TEST(Storing, RoundsToNearestDouble) {
-    EXPECT_EQ(roundToDouble(static_cast<long double>(DBL_MAX) + 0x1p969L), DBL_MAX);
-    EXPECT_EQ(roundToDouble(1e-400L), 0.0);
-    EXPECT_EQ(roundToDouble(1.0L + 0x1p-60L), 1.0);
+    EXPECT_EQ(roundToDouble(Extended(DBL_MAX) + Extended(0x1p969)), DBL_MAX);
+    EXPECT_EQ(roundToDouble(extendedFrom("1e-400")), 0.0);
+    EXPECT_EQ(roundToDouble(Extended(1.0) + Extended(0x1p-60)), 1.0);
 }
 
 TEST(Trigonometry, SineAndCosineAreZeroFrom2To63) {
-    for (const long double x : {0x1p63L, -0x1p63L, 0x1p64L, 1e21L, 1e4000L}) {
+    for (const Extended& x : {Extended(0x1p63), Extended(-0x1p63), Extended(0x1p64), Extended(1e21),
+                              extendedFrom("1e4000")}) {
         SCOPED_TRACE(fullPrecision(x));
-        EXPECT_EQ(sin(Extended(x)).value(), 0.0L);
-        EXPECT_EQ(cos(Extended(x)).value(), 0.0L);
+        EXPECT_EQ(sin(x), Extended(0));
+        EXPECT_EQ(cos(x), Extended(0));
     }
 }
 
 TEST(Trigonometry, SineAndCosineBelow2To63AreOrdinary) {
-    const long double x = std::nextafter(0x1p63L, 0.0L);
-    EXPECT_NE(sin(Extended(x)).value(), 0.0L) << fullPrecision(x);
-    EXPECT_NE(cos(Extended(x)).value(), 0.0L) << fullPrecision(x);
-    EXPECT_EQ(cos(Extended(0.0)).value(), 1.0L);
-    EXPECT_NEAR(static_cast<double>(sin(Extended(0.5L)).value()), 0.47942553860420301, 1e-16);
+    // The extended value just below 2^63: 2^63 less one unit in its last place (2^-1 there).
+    const Extended x = Extended(0x1p63) - Extended(0.5);
+    EXPECT_NE(sin(x), Extended(0)) << fullPrecision(x);
+    EXPECT_NE(cos(x), Extended(0)) << fullPrecision(x);
+    EXPECT_EQ(cos(Extended(0.0)), Extended(1));
+    EXPECT_NEAR(roundToDouble(sin(Extended(0.5))), 0.47942553860420301, 1e-16);
 }
 
 // arcsin(1) and arccos(-1) come from the arc tangent, so they give the extended pi, which the
 // stored pi lies below.
 TEST(Trigonometry, ArcFunctionsReachTheExtendedPi) {
-    const long double pi = 3.14159265358979323846264338327950288L;
-    EXPECT_EQ(arccos(Extended(-1.0)).value(), std::atan2(0.0L, -1.0L));
+    // pi to 64 bits, as the x87 unit's arc tangent of 0 and -1 gives it.
+    const Extended extendedPi = scaleByPowerOfTwo(Extended(std::uint64_t{0xC90FDAA22168C235}), -62);
+    const ExtendedFloat pi("3.14159265358979323846264338327950288");
+    EXPECT_EQ(arccos(Extended(-1.0)), extendedPi);
     EXPECT_NEAR(static_cast<double>(arccos(Extended(-1.0)).value() - pi), 0.0, 1e-18);
     EXPECT_NEAR(static_cast<double>(arcsin(Extended(1.0)).value() - pi / 2), 0.0, 1e-18);
-    EXPECT_EQ(arccos(Extended(1.0)).value(), 0.0L);
-    EXPECT_GT(arccos(Extended(-1.0)).value(), static_cast<long double>(storedPi));
+    EXPECT_EQ(arccos(Extended(1.0)), Extended(0));
+    EXPECT_GT(arccos(Extended(-1.0)), Extended(storedPi));
 }
 
 TEST(Trigonometry, ArcSineKeepsTheSign) {
-    EXPECT_NEAR(static_cast<double>(arcsin(Extended(-0.5)).value()), -0.52359877559829887, 1e-15);
-    EXPECT_NEAR(static_cast<double>(arccos(Extended(0.5)).value()), 1.0471975511965976, 1e-15);
+    EXPECT_NEAR(roundToDouble(arcsin(Extended(-0.5))), -0.52359877559829887, 1e-15);
+    EXPECT_NEAR(roundToDouble(arccos(Extended(0.5))), 1.0471975511965976, 1e-15);
 }
 
 TEST(StoredPi, HasItsBitPattern) {

@@ -89,8 +89,8 @@ TEST_P(ResultFormatTest, ReadsBack) {
     const auto& [row, separator] = GetParam();
     const std::string text = formatResult(row.value, separator);
     if (text.empty()) return;
-    const long double read = readNumber(text, separator);
-    if (std::fabs(read) > DBL_MAX) {
+    const Extended read = readNumber(text, separator);
+    if (boost::multiprecision::abs(read.value()) > DBL_MAX) {
         // 15 digits can round up past the largest double: the text reads, storing it overflows.
         EXPECT_THROW(roundToDouble(read), EOverflow) << text;
         return;

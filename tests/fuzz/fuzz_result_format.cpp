@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Throws (and so fails the run) if the text is no number.
-    const long double read = motrel::readNumber(text, separator);
+    const motrel::Extended read = motrel::readNumber(text, separator);
     // Fifteen digits round the largest doubles up past the double range ("1.79769313486232E308"):
     // such a text reads as a number but cannot be stored again.
-    if (std::fabs(read) > 1.7976931348623157e308L) {
+    if (boost::multiprecision::abs(read.value()) > 1.7976931348623157e308) {
         if (magnitude < 1.797693134862315e308) std::abort();
         return 0;
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "motrel/extended.h"
+
 namespace motrel {
 
 // Reads a field text as a number.
@@ -16,7 +18,7 @@ namespace motrel {
 // Returns an extended value, which may lie beyond the double range (storing it then raises
 // EOverflow). Throws EConvertError, quoting the whole text, when the text is no number,
 // including a value beyond the extended range.
-long double readNumber(std::string_view text, char separator);
+Extended readNumber(std::string_view text, char separator);
 
 // Writes a 64-bit value with the pattern "#.##": at most two decimals, no trailing zeros, no
 // leading zero before the separator, and an empty text for a value that rounds to 0 (below

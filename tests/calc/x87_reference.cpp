@@ -1,0 +1,259 @@
+// The x87 computations, operation for operation as the program made them with `long double`.
+#include "x87_reference.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "motrel/errors.h"
+#include "motrel/extended.h"
+
+namespace motrel::x87_reference {
+
+namespace {
+
+// Checked long double arithmetic: the fault at the operation that makes it.
+class X87 {
+public:
+    X87(long double v) : value_(v) {}  // NOLINT: implicit by design
+    X87(double v) : value_(v) {}       // NOLINT
+    X87(int v) : value_(v) {}          // NOLINT
+    long double value() const { return value_; }
+
+    friend X87 operator+(X87 a, X87 b) { return checked(a.value_ + b.value_); }
+    friend X87 operator-(X87 a, X87 b) { return checked(a.value_ - b.value_); }
+    friend X87 operator*(X87 a, X87 b) { return checked(a.value_ * b.value_); }
+    friend X87 operator/(X87 a, X87 b) {
+        if (b.value_ == 0.0L) {
+            if (a.value_ == 0.0L || std::isnan(a.value_)) throw EInvalidOp();
+            throw EZeroDivide();
+        }
+        return checked(a.value_ / b.value_);
+    }
+
+    static X87 checked(long double r) {
+        if (std::isfinite(r)) return X87(r);
+        if (std::isnan(r)) throw EInvalidOp();
+        throw EOverflow();
+    }
+
+private:
+    long double value_;
+};
+
+constexpr long double trigLimit = 9223372036854775808.0L;  // 2^63
+
+bool comparing = false;
+bool differed = false;
+
+Extended software(long double x) { return Extended(ExtendedFloat(x)); }
+
+// Notes when the x87 library's result is not the software format's.
+long double compared(long double x87, const Extended& softwareResult) {
+    if (comparing && softwareResult.value() != ExtendedFloat(x87)) differed = true;
+    return x87;
+}
+
+X87 sqrt(X87 x) {
+    if (x.value() < 0.0L) throw EInvalidOp();
+    return X87::checked(std::sqrt(x.value()));
+}
+X87 sin(X87 x) {
+    if (std::fabs(x.value()) >= trigLimit) return X87(0.0L);
+    const long double r = std::sin(x.value());
+    return X87::checked(comparing ? compared(r, motrel::sin(software(x.value()))) : r);
+}
+X87 cos(X87 x) {
+    if (std::fabs(x.value()) >= trigLimit) return X87(0.0L);
+    const long double r = std::cos(x.value());
+    return X87::checked(comparing ? compared(r, motrel::cos(software(x.value()))) : r);
+}
+X87 atan2(X87 y, X87 x) {
+    const long double r = std::atan2(y.value(), x.value());
+    if (comparing) compared(r, motrel::atan2(software(y.value()), software(x.value())));
+    return X87::checked(r);
+}
+X87 arcsin(X87 x) { return atan2(x, sqrt(X87(1) - x * x)); }
+X87 arccos(X87 x) { return atan2(sqrt(X87(1) - x * x), x); }
+
+constexpr std::array<long double, 28> exactPowersOfTen = [] {
+    std::array<long double, 28> p{};
+    long double v = 1.0L;
+    for (auto& e : p) {
+        e = v;
+        v *= 10.0L;
+    }
+    return p;
+}();
+
+const std::array<long double, 13> binaryPowersOfTen = [] {
+    std::array<long double, 13> p{};
+    long double v = 10.0L;
+    for (auto& e : p) {
+        e = v;
+        v *= v;
+    }
+    return p;
+}();
+
+long double scaleByPowerOfTen(long double value, long exponent) {
+    const bool shrink = exponent < 0;
+    unsigned long n =
+        shrink ? 0UL - static_cast<unsigned long>(exponent) : static_cast<unsigned long>(exponent);
+    if (n < exactPowersOfTen.size()) {
+        return shrink ? value / exactPowersOfTen[n] : value * exactPowersOfTen[n];
+    }
+    for (std::size_t k = 0; n != 0 && std::isfinite(value) && value != 0.0L; ++k, n >>= 1) {
+        if ((n & 1U) == 0) continue;
+        if (k >= binaryPowersOfTen.size()) return shrink ? 0.0L : HUGE_VALL;
+        value = shrink ? value / binaryPowersOfTen[k] : value * binaryPowersOfTen[k];
+    }
+    return value;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void compareTranscendentals(bool on) { comparing = on; }
+
+bool takeTranscendentalDifference() { return std::exchange(differed, false); }
+
+long double readNumber(std::string_view text, char separator) {
+    const auto noNumber = [&] { return EConvertError(std::string(text)); };
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    std::uint64_t integerDigits = 0;
+    int integerDigitCount = 0;
+    long double extendedDigits = 0.0L;
+    bool inExtended = false;
+    bool tookSomething = false;
+    long fractionDigits = 0;
+    const auto takeDigit = [&](char c) {
+        const auto digit = static_cast<unsigned>(c - '0');
+        if (!inExtended && integerDigitCount < 19) {
+            integerDigits = integerDigits * 10U + digit;
+            ++integerDigitCount;
+            return;
+        }
+        if (!inExtended) {
+            extendedDigits = static_cast<long double>(integerDigits);
+            inExtended = true;
+        }
+        extendedDigits = extendedDigits * 10.0L + static_cast<long double>(digit);
+    };
+
+    for (; i < end && isDigit(text[i]); ++i) {
+        takeDigit(text[i]);
+        tookSomething = true;
+    }
+    if (i < end && text[i] == separator) {
+        ++i;
+        tookSomething = true;
+        for (; i < end && isDigit(text[i]); ++i) {
+            takeDigit(text[i]);
+            ++fractionDigits;
+        }
+    }
+    if (!tookSomething) throw noNumber();
+
+    long exponent = 0;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        for (; i < end && isDigit(text[i]) && exponent < 500; ++i) {
+            exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+
+    while (i < end && text[i] == ' ') ++i;
+    if (i != end) throw noNumber();
+
+    long double value = inExtended ? extendedDigits : static_cast<long double>(integerDigits);
+    if (value != 0.0L) value = scaleByPowerOfTen(value, exponent - fractionDigits);
+    if (!std::isfinite(value)) throw noNumber();
+    return negative ? -value : value;
+}
+
+double roundToDouble(long double x) {
+    if (std::isnan(x)) throw EInvalidOp();
+    const auto d = static_cast<double>(x);
+    if (std::isinf(d)) throw EOverflow();
+    return d;
+}
+
+long double roadSpeed(double N, double F, double R, double G, double C) {
+    return (((X87(3) * N) * C * F) / ((X87(50) * R) * G)).value();
+}
+long double engineSpeed(double V, double F, double R, double G, double C) {
+    return (((X87(50) * V) * R * G) / ((X87(3) * C) * F)).value();
+}
+long double frontSprocket(double V, double N, double R, double G, double C) {
+    return (((X87(50) * V) * R * G) / ((X87(3) * C) * N)).value();
+}
+long double rearSprocket(double V, double N, double F, double G, double C) {
+    return (((X87(3) * N) * C * F) / ((X87(50) * V) * G)).value();
+}
+
+long double portTiming(double H, double D, double S, double L) {
+    const X87 radiusTerm = (X87(S) * S) * 0.25 - X87(L) * L;
+    const X87 pinDistance = ((X87(0.5) * S + L) + D) - H;
+    const X87 cosOpening = (pinDistance * pinDistance + radiusTerm) / (pinDistance * S);
+    const X87 openingAngle = arccos(cosOpening);
+    return (X87(360) - openingAngle * (X87(360) / storedPi)).value();
+}
+
+long double portHeight(double T, double D, double S, double L) {
+    const X87 openingAngle = (X87(-0.5) * T + 180) * (X87(storedPi) / 180);
+    const X87 c = cos(openingAngle);
+    const X87 crankPinDepth = ((X87(0.5) * S + L) + D) - c * (X87(0.5) * S);
+    const X87 sineTerm = (c * c) * (X87(S) * S) - X87(S) * S;
+    return (crankPinDepth - X87(0.5) * sqrt((X87(L) * L) * 4 + sineTerm)).value();
+}
+
+long double intakeTiming(double I, double P, double D, double S, double L) {
+    const X87 radiusTerm = (X87(S) * S) * 0.25 - X87(L) * L;
+    const X87 pinDistance = (((X87(L) + P) + X87(0.5) * S) + D) - I;
+    const X87 cosClosing = (pinDistance * pinDistance + radiusTerm) / (pinDistance * S);
+    const X87 closingAngle = arccos(cosClosing);
+    return (closingAngle * (X87(360) / storedPi)).value();
+}
+
+namespace {
+X87 closingCosine(double T) { return cos(((X87(storedPi) / 180) * 0.5) * T); }
+X87 sineTerm(X87 c, double S) { return (c * c) * (X87(S) * S) - X87(S) * S; }
+X87 rodSpan(X87 w, double L) { return X87(0.5) * sqrt((X87(L) * L) * 4 + w); }
+}  // namespace
+
+long double intakeHeight(double T, double P, double D, double S, double L) {
+    const X87 c = closingCosine(T);
+    const X87 crankPinDepth = (((X87(P) + L) + X87(0.5) * S) + D) - c * (X87(0.5) * S);
+    return (crankPinDepth - rodSpan(sineTerm(c, S), L)).value();
+}
+
+long double pistonLength(double T, double I, double D, double S, double L) {
+    const X87 c = closingCosine(T);
+    const X87 heightLessCrank = c * (X87(0.5) * S) + (((X87(I) - L) - X87(0.5) * S) - D);
+    return (rodSpan(sineTerm(c, S), L) + heightLessCrank).value();
+}
+
+long double actualWidth(double M, double B) { return (sin(X87(M) / B) * B).value(); }
+
+long double portMapWidth(double W, double B) {
+    const X87 halfAngle = arcsin(X87(W) / B);
+    X87 scale = X87(storedPi) * B;
+    scale = scale * 180;
+    scale = scale / storedPi;
+    return ((halfAngle * scale) / 180).value();
+}
+
+}  // namespace motrel::x87_reference

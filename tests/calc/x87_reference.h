@@ -1,0 +1,40 @@
+// The calculations as the program computed them with the x87 unit's `long double`, before the
+// extended format moved into software: the reference the differential test compares against.
+// Meaningful only where `long double` is the x87 80-bit format (`isX87`).
+#pragma once
+
+#include <limits>
+#include <string_view>
+
+namespace motrel::x87_reference {
+
+inline constexpr bool isX87 = std::numeric_limits<long double>::digits == 64 &&
+                              std::numeric_limits<long double>::max_exponent == 16384;
+
+// When on, every sine, cosine and arc tangent of the x87 library is compared with the software
+// extended format's for the same argument. Off by default, so that benchmarks time the x87
+// computation alone.
+void compareTranscendentals(bool on);
+// Whether one of them returned another last bit since the last call; clears the record.
+bool takeTranscendentalDifference();
+
+// Field text -> number, or EConvertError; the extended value is not yet stored.
+long double readNumber(std::string_view text, char separator);
+
+// Rounds to a double as storing a quantity does; EOverflow beyond the double range.
+double roundToDouble(long double x);
+
+// The computations of the four pages, each raising EInvalidOp, EZeroDivide or EOverflow.
+long double roadSpeed(double N, double F, double R, double G, double C);
+long double engineSpeed(double V, double F, double R, double G, double C);
+long double frontSprocket(double V, double N, double R, double G, double C);
+long double rearSprocket(double V, double N, double F, double G, double C);
+long double portTiming(double H, double D, double S, double L);
+long double portHeight(double T, double D, double S, double L);
+long double intakeTiming(double I, double P, double D, double S, double L);
+long double intakeHeight(double T, double P, double D, double S, double L);
+long double pistonLength(double T, double I, double D, double S, double L);
+long double actualWidth(double M, double B);
+long double portMapWidth(double W, double B);
+
+}  // namespace motrel::x87_reference
