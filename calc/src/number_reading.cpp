@@ -127,13 +127,14 @@ Extended readNumber(std::string_view text, char separator) {
     if (i != end) throw noNumber();
 
     Extended value = inExtended ? extendedDigits : Extended(integerDigits);
-    if (!value.isZero()) {
-        // The conversion runs with every fault masked: leaving the range makes no number.
-        try {
-            value = scaleByPowerOfTen(value, exponent - fractionDigits);
-        } catch (const EOverflow&) {
-            throw noNumber();
-        }
+    // The conversion runs with every fault masked: leaving the range makes no number, and so
+    // does a zero digit run times a power of ten beyond the range, 0 times infinity.
+    try {
+        const long scale = exponent - fractionDigits;
+        value = value.isZero() ? value * scaleByPowerOfTen(Extended(1), scale)
+                               : scaleByPowerOfTen(value, scale);
+    } catch (const EOverflow&) {
+        throw noNumber();
     }
     return negative ? -value : value;
 }

@@ -82,6 +82,13 @@ const ReadingCase readingCases[] = {
     {"beyondExtendedByExponent", "1E4933", nullptr},
     {"beyondExtendedByMantissa", "2E4932", nullptr},
     {"beyondExtendedWithLastExponentDigit", "1E4999", nullptr},
+    // A zero digit run times ten to the power of the exponent less the fraction digits: from
+    // 10^4933 on that power is beyond the range, and 0 times infinity is invalid.
+    {"zeroTimesTheLastPowerInRange", "0E4932", "0.0"},
+    {"zeroTimesAPowerBeyondRange", "0E4933", nullptr},
+    {"separatorTimesAPowerBeyondRange", "-,E4933", nullptr},
+    {"zeroFractionDigitBringsThePowerBack", "0,0E4933", "0.0"},
+    {"zeroTimesAPowerBelowRange", "0E-4999", "0.0"},
     // Bytes of the single-byte code page above 127, and UTF-8 sequences, are no digits or blanks.
     {"noBreakSpaceBefore",
      "\xA0"
