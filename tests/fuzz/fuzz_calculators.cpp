@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(quantities[i])) return 0;
     }
     for (const motrel::PageDescription* page : pages) {
-        const motrel::Quantities q(quantities.data(), page->fields.size());
+        const motrel::Quantities q(quantities.data(), page->fieldCount);
         for (const motrel::Selector& selector : page->selectors) {
             try {
                 const double result = motrel::roundToDouble(selector.compute(q));
