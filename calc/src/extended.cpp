@@ -10,6 +10,19 @@
 
 namespace motrel {
 
+Extended operator+(const Extended& a, const Extended& b) {
+    return Extended::sum(a.value_, b.value_);
+}
+Extended operator-(const Extended& a, const Extended& b) {
+    return Extended::sum(a.value_, -b.value_);
+}
+Extended operator*(const Extended& a, const Extended& b) {
+    return Extended::checked(a.value_ * b.value_);
+}
+Extended operator-(const Extended& a) { return Extended(-a.value_); }
+bool operator==(const Extended& a, const Extended& b) { return a.value_ == b.value_; }
+bool operator<(const Extended& a, const Extended& b) { return a.value_ < b.value_; }
+
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
               "quantities are IEEE 64-bit values");
 static_assert(std::bit_cast<std::uint64_t>(storedPi) == 0x400921FB54442D11);

@@ -42,20 +42,15 @@ public:
 
     const ExtendedFloat& value() const { return value_; }
 
-    friend Extended operator+(const Extended& a, const Extended& b) {
-        return sum(a.value_, b.value_);
-    }
-    friend Extended operator-(const Extended& a, const Extended& b) {
-        return sum(a.value_, -b.value_);
-    }
-    friend Extended operator*(const Extended& a, const Extended& b) {
-        return checked(a.value_ * b.value_);
-    }
+    // Defined in extended.cpp, so that the arithmetic is compiled once, not in every file.
+    friend Extended operator+(const Extended& a, const Extended& b);
+    friend Extended operator-(const Extended& a, const Extended& b);
+    friend Extended operator*(const Extended& a, const Extended& b);
     friend Extended operator/(const Extended& a, const Extended& b);
-    friend Extended operator-(const Extended& a) { return Extended(-a.value_); }
+    friend Extended operator-(const Extended& a);
 
-    friend bool operator==(const Extended& a, const Extended& b) { return a.value_ == b.value_; }
-    friend bool operator<(const Extended& a, const Extended& b) { return a.value_ < b.value_; }
+    friend bool operator==(const Extended& a, const Extended& b);
+    friend bool operator<(const Extended& a, const Extended& b);
     friend bool operator>(const Extended& a, const Extended& b) { return b < a; }
 
     bool isZero() const { return value_.is_zero(); }
