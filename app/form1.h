@@ -43,10 +43,11 @@ public:
     void Button3Click();  // Port width
     void Button4Click();  // Speed , RPM
 
-    // Pointer-move handlers. Each hint handler puts its one text on the status line; the
-    // pointer's position and the buttons do not matter to it.
     // The text a hint handler shows; empty for any other handler.
     static std::string_view hintOf(MouseMoveHandler handler);
+
+    // Pointer-move handlers. Each hint handler puts its one text on the status line; the
+    // pointer's position and the buttons do not matter to it.
     void TimingEditMouseMove(const QMouseEvent& event);
     void PoorthoogteEditMouseMove(const QMouseEvent& event);
     void DeckEditMouseMove(const QMouseEvent& event);
