@@ -17,6 +17,7 @@
 #include "motrel/port_timing.h"
 #include "motrel/port_width.h"
 #include "motrel/speed.h"
+#include "recording_reporter.h"
 #include "x87_reference.h"
 
 namespace {
@@ -104,20 +105,6 @@ void x87Click(benchmark::State& state, const Click& click) {
         benchmark::DoNotOptimize(ref::roundToDouble(click.x87(q)));
     }
 }
-
-// Keeps each benchmark's time per iteration besides printing it.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;  // in the benchmarks' unit, microseconds
-};
 
 }  // namespace
 

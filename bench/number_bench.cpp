@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "motrel/number_text.h"
+#include "recording_reporter.h"
 
 namespace {
 
@@ -68,20 +69,6 @@ void toCharsShortest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(results.size()));
 }
 BENCHMARK(toCharsShortest);
-
-// Keeps each benchmark's time per iteration besides printing it.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 void printRatio(const RecordingReporter& reporter, const std::string& name,
                 const std::string& baseline, double target) {
