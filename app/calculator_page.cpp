@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "motrel/number_text.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/field_text.h"
 #include "qstring_view.h"
@@ -20,6 +22,16 @@ const BuiltField& fieldOfQuantity(const BuiltPage& built, std::size_t quantity) 
     qFatal("no field holds quantity %zu", quantity);
 }
 
+// The error box's text, with the place of the field text that a conversion error quotes.
+QuotingMessage errorBoxMessage(const Failure& failure) {
+    const std::string text = errorBoxText(failure.message);
+    const std::string_view bytes(text);
+    return {.text = fromFieldBytes(text),
+            .quoteStart = fromFieldBytes(bytes.substr(0, failure.quoteOffset)).size(),
+            .quoteLength =
+                fromFieldBytes(bytes.substr(failure.quoteOffset, failure.quoteLength)).size()};
+}
+
 template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
@@ -28,7 +40,7 @@ struct Overloaded : Handlers... {
 }  // namespace
 
 CalculatorPage::CalculatorPage(const PageTable& table, const BuiltPage& built)
-    : description_(table.calculator()) {
+    : description_(table.calculator().page) {
     for (std::size_t quantity = 0; quantity < description_.fieldCount; ++quantity)
         fields_.append(fieldOfQuantity(built, quantity).field);
     for (const Selector& selector : description_.selectors) {
@@ -57,6 +69,9 @@ void CalculatorPage::calculate(char separator) const {
             [this](const WriteField& write) {
                 fields_.at(static_cast<qsizetype>(write.field))
                     ->setText(QString::fromStdString(write.text));
+            },
+            [](const Failure& failure) {
+                showErrorBox(Application::title(), errorBoxMessage(failure));
             },
         },
         runCalculation(description_, texts, checked, separator));

@@ -1,7 +1,7 @@
 // Where the window meets the calculation library. The window keeps the fields and selectors of a
 // page; on a click it hands their texts and the checked selector to the library's frame, which
-// computes, and then does what the frame answers: nothing, the empty-field dialog, or the one
-// result written into its field. What the frame throws leaves here untouched.
+// reads and computes, and then does what the frame answers: nothing, the empty-field dialog, the
+// one result written into its field, or the error box for a failure.
 #pragma once
 
 #include <QList>

@@ -91,7 +91,7 @@ TForm1::TForm1(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
     std::array<QPushButton**, 4> buttons{&Button1, &Button2, &Button3, &Button4};
     std::array<QWidget**, 4> sheets{&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4};
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        *sheets.at(page) = addPage(pages[page].sheet, pages[page].caption);
+        *sheets.at(page) = addPage(pages[page].sheet, pages[page].calculator().caption);
         *buttons.at(page) = buildCalculatorPage(**sheets.at(page), pages[page]);
     }
     TabSheet5 = addPage("TabSheet5", "  About   ");

@@ -5,33 +5,38 @@
 #include <array>
 #include <string_view>
 
+#include "motrel/cylinder_fields.h"
+#include "motrel/intake_timing.h"
+#include "motrel/port_timing.h"
+#include "motrel/port_width.h"
+#include "motrel/speed.h"
+
 namespace motrel::app::hint {
 
-inline constexpr std::string_view timing =
-    "Transfer / exhaust port timing in degrees of the crankshaft.";
+// A field's hint is its calculator's explanation of the quantity.
+inline constexpr std::string_view timing = motrel::port_timing::fields[motrel::port_timing::T].hint;
 inline constexpr std::string_view portHeight =
-    "Distance between port top edge and cylinder top edge in mm.   ";
-inline constexpr std::string_view deck =
-    "Distance between piston top edge and cylinder top at TDC in mm.  ";
-inline constexpr std::string_view stroke = "Stroke of the piston in mm.          ";
-inline constexpr std::string_view connectingRod =
-    "Length of the connecting rod from center to center in mm.    ";
-inline constexpr std::string_view intakeTiming = "Intake port timing in deg. of the cycle.  ";
+    motrel::port_timing::fields[motrel::port_timing::H].hint;
+inline constexpr std::string_view deck = motrel::cylinder_fields::deck.hint;
+inline constexpr std::string_view stroke = motrel::cylinder_fields::stroke.hint;
+inline constexpr std::string_view connectingRod = motrel::cylinder_fields::connectingRod.hint;
+inline constexpr std::string_view intakeTiming =
+    motrel::intake_timing::fields[motrel::intake_timing::T].hint;
 inline constexpr std::string_view intakeHeight =
-    "Distance between port bottom and top of the cylinder.";
-inline constexpr std::string_view pistonLength = "Length of the piston skirt on intake side. ";
+    motrel::intake_timing::fields[motrel::intake_timing::I].hint;
+inline constexpr std::string_view pistonLength =
+    motrel::intake_timing::fields[motrel::intake_timing::P].hint;
 inline constexpr std::string_view actualWidth =
-    "Actual width of the port opening in mm.           ";
+    motrel::port_width::fields[motrel::port_width::W].hint;
 inline constexpr std::string_view portMapWidth =
-    "The width of the port measured on the port-map diagram in millimeters.       ";
-inline constexpr std::string_view bore = "Diameter of the cylinder in millimeters.   ";
-inline constexpr std::string_view speed = "Speed of the bike in km per hour. ";
-inline constexpr std::string_view rpm = "Crankshaft revolutions per minute.         ";
-inline constexpr std::string_view frontSprocket = "Number of teeth of the front sprocket. ";
-inline constexpr std::string_view rearSprocket = "Number of teeth of the rear sprocket.    ";
-inline constexpr std::string_view gearRatio =
-    "Crankshaft gear to the front sprocket axel gear ratio.      ";
-inline constexpr std::string_view circumference = "Tire circum. in meters. ";
+    motrel::port_width::fields[motrel::port_width::M].hint;
+inline constexpr std::string_view bore = motrel::port_width::fields[motrel::port_width::B].hint;
+inline constexpr std::string_view speed = motrel::speed::fields[motrel::speed::V].hint;
+inline constexpr std::string_view rpm = motrel::speed::fields[motrel::speed::N].hint;
+inline constexpr std::string_view frontSprocket = motrel::speed::fields[motrel::speed::F].hint;
+inline constexpr std::string_view rearSprocket = motrel::speed::fields[motrel::speed::R].hint;
+inline constexpr std::string_view gearRatio = motrel::speed::fields[motrel::speed::G].hint;
+inline constexpr std::string_view circumference = motrel::speed::fields[motrel::speed::C].hint;
 inline constexpr std::string_view page = "Hold the cursor on a field for information.";
 inline constexpr std::string_view picture = "Klick to visit my website.          ";
 

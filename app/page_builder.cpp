@@ -18,9 +18,9 @@
 namespace motrel::app {
 namespace {
 
-QString defaultText(const FieldRow& row, char decimalSeparator) {
-    std::string text(row.text);
-    if (row.decimalText) std::replace(text.begin(), text.end(), ',', decimalSeparator);
+QString defaultText(const FieldInfo& info, char decimalSeparator) {
+    std::string text(info.defaultText);
+    if (info.hasDecimalDefault()) std::replace(text.begin(), text.end(), ',', decimalSeparator);
     return QString::fromStdString(text);
 }
 
@@ -52,17 +52,18 @@ QRadioButton* addSelector(QWidget& page, const FieldRow& row, int top, QButtonGr
 
 BuiltField addField(QWidget& page, const PageTable& table, const FieldRow& row,
                     char decimalSeparator, QButtonGroup& selectors) {
+    const FieldInfo& info = fieldInfo(table, row);
     BuiltField built{.row = &row};
     built.caption =
-        addLabel(page, row.caption.name, row.caption.text, grid::fieldLeft, row.caption.top);
+        addLabel(page, row.caption.name, info.caption, grid::fieldLeft, row.caption.top);
     if (!row.unit.name.empty()) {
-        built.unit = addLabel(page, row.unit.name, row.unit.text, grid::unitLeft,
+        built.unit = addLabel(page, row.unit.name, info.unit, grid::unitLeft,
                               row.top + grid::unitBelowFieldTop);
     }
     // Given its text only once it has the window's font: a line edit made with a text first
     // shapes it in the application's font, which nothing at start shows.
     built.field = named(new TEdit(&page), row.name);
-    built.field->setText(defaultText(row, decimalSeparator));
+    built.field->setText(defaultText(info, decimalSeparator));
     built.field->setGeometry(grid::fieldLeft, row.top, grid::fieldWidth, grid::fieldHeight);
     setBackgroundColour(*built.field, table.fieldColour);
     if (!row.selector.name.empty()) {

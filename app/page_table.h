@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "motrel/frame.h"
+#include "motrel/calculator.h"
 #include "platform/colours.h"
 
 class QMouseEvent;
@@ -34,15 +34,15 @@ inline constexpr int buttonHeight = 25;
 inline constexpr std::string_view buttonCaption = " CALC! ";
 }  // namespace grid
 
+// The texts of a field's labels, its default text and its hint are the calculator's
+// (motrel::FieldInfo); the rows here place them.
 struct CaptionLabel {
     std::string_view name;
     int top;
-    std::string_view text;  // blanks included: they widen the label's hover area
 };
 
 struct UnitLabel {
     std::string_view name;  // empty: the quantity has no unit
-    std::string_view text;
 };
 
 struct QuantitySelector {
@@ -54,15 +54,11 @@ struct FieldRow {
     std::string_view name;
     std::size_t quantity;  // index in the calculator's reading order
     int top;
-    std::string_view text;  // default text, blanks included
     int tabOrder;
     CaptionLabel caption;
     UnitLabel unit;
     QuantitySelector selector;
     MouseMoveHandler hint;
-    // The default text is a number written with a comma; it is written with the decimal
-    // separator in force at start instead.
-    bool decimalText = false;
 };
 
 struct CalcButtonRow {
@@ -73,11 +69,10 @@ struct CalcButtonRow {
 
 struct PageTable {
     std::string_view sheet;            // TabSheet1 .. TabSheet4
-    std::string_view caption;          // the tab's caption, blanks included
     std::span<const FieldRow> fields;  // top to bottom
     CalcButtonRow button;
-    void (TForm1::*click)();  // the CALC! button's handler
-    const PageDescription& (*calculator)();
+    void (TForm1::*click)();            // the CALC! button's handler
+    const Calculator& (*calculator)();  // its name, tab caption, page and field texts
     int selectorBelowFieldTop;
     TColor fieldColour = TColor::clDefault;
 };
@@ -87,5 +82,8 @@ std::span<const PageTable> calculatorPages();
 
 // The row of the field named, or null for a control that is no field.
 const FieldRow* fieldRow(std::string_view name);
+
+// The calculator's facts of a row's field: its texts and hint.
+const FieldInfo& fieldInfo(const PageTable& table, const FieldRow& row);
 
 }  // namespace motrel::app

@@ -3,10 +3,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdlib>
-#include <string_view>
 
 #include "embedded_pictures.h"
-#include "motrel/errors.h"
 #include "motrel/number_text.h"
 #include "platform/accessibility.h"
 #include "platform/dialogs.h"
@@ -30,18 +28,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 QString Application::title() { return QString::fromUtf8(programTitle); }
 
 void Application::handleException(const std::exception& error) {
-    // The program's own errors keep their whole message, even a quoted field text with a NUL.
-    const auto* own = dynamic_cast<const motrel::Exception*>(&error);
-    const std::string message =
-        motrel::errorBoxText(own != nullptr ? own->message() : std::string(error.what()));
-    QuotingMessage box{fromFieldBytes(message)};
-    if (const auto* convert = dynamic_cast<const motrel::EConvertError*>(&error)) {
-        const std::string_view bytes(message);
-        box.quoteStart = fromFieldBytes(bytes.substr(0, convert->quoteOffset())).size();
-        box.quoteLength =
-            fromFieldBytes(bytes.substr(convert->quoteOffset(), convert->quoteLength())).size();
-    }
-    showErrorBox(title(), box);
+    showErrorBox(title(), {fromFieldBytes(motrel::errorBoxText(error.what()))});
 }
 
 std::optional<std::string> missingDisplayMessage(const char* programName) {

@@ -1,5 +1,5 @@
 // The application object: the toolkit, set up for the program's windows, and the one place where
-// an error that left a handler of the form is shown.
+// an unexpected error that left a handler of the form is shown.
 #pragma once
 
 #include <QApplication>
@@ -22,7 +22,9 @@ public:
     // The title captions the error box.
     static QString title();
 
-    // The global error handler: shows the error box for an error that left a handler.
+    // The global error handler: shows the error box for what is truly unexpected, an error that
+    // left a handler of the form. A click's own failures come back as values and are shown by
+    // its page.
     static void handleException(const std::exception& error);
 };
 

@@ -1,18 +1,16 @@
 #include "motrel/frame.h"
 
 #include <array>
-#include <cassert>
+#include <stdexcept>
 
 #include "motrel/number_text.h"
 
 namespace motrel {
 
-ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
-                           std::optional<std::size_t> checkedSelector, char separator) {
-    assert(page.fieldCount <= maxFieldsPerPage && texts.size() == page.fieldCount);
+namespace {
 
-    // Every field is read, in order, before anything else happens: a reading error wins over
-    // the empty-field rule, and later fields are not read after it.
+ClickResult click(const PageDescription& page, std::span<const std::string> texts,
+                  std::optional<std::size_t> checkedSelector, char separator) {
     std::array<double, maxFieldsPerPage> quantities{};
     int emptyCount = 0;
     for (std::size_t field = 0; field < page.fieldCount; ++field) {
@@ -23,13 +21,32 @@ ClickResult runCalculation(const PageDescription& page, std::span<const std::str
         quantities[field] = roundToDouble(readNumber(texts[field], separator));
     }
 
-    if (emptyCount >= 2) return ShowEmptyFieldDialog{page.emptyFieldMessage};
+    if (emptyCount >= emptyFieldLimit) return ShowEmptyFieldDialog{page.emptyFieldMessage};
     if (!checkedSelector) return NothingToWrite{};
 
     const Selector& selector = page.selectors[*checkedSelector];
     const double result =
         roundToDouble(selector.compute(Quantities(quantities.data(), page.fieldCount)));
     return WriteField{selector.target, formatResult(result, separator)};
+}
+
+}  // namespace
+
+ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
+                           std::optional<std::size_t> checkedSelector, char separator) {
+    if (page.fieldCount > maxFieldsPerPage || texts.size() != page.fieldCount) {
+        throw std::invalid_argument("a text for every field of the page");
+    }
+    if (checkedSelector && *checkedSelector >= page.selectors.size()) {
+        throw std::invalid_argument("no such selector on the page");
+    }
+    try {
+        return click(page, texts, checkedSelector, separator);
+    } catch (const EConvertError& error) {
+        return Failure{error.kind(), error.message(), error.quoteOffset(), error.quoteLength()};
+    } catch (const Exception& error) {
+        return Failure{error.kind(), error.message()};
+    }
 }
 
 }  // namespace motrel

@@ -35,4 +35,9 @@ constexpr PageDescription description{fieldCount, selectors, fillThemOutMessage}
 
 const PageDescription& page() { return description; }
 
+const Calculator& calculator() {
+    static const Calculator entry{name, caption, description, fields};
+    return entry;
+}
+
 }  // namespace motrel::port_width

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "page_messages.h"
+
 namespace motrel::speed {
 
 // Each formula keeps its grouping: numerator and denominator are formed, then divided once.
@@ -30,11 +32,15 @@ constexpr std::array<Selector, 4> selectors = {{
     {R, [](Quantities q) { return rearSprocket(q[V], q[N], q[F], q[G], q[C]); }},
 }};
 
-constexpr PageDescription description{fieldCount, selectors,
-                                      "There are too many fields left empty, fill the out.    "};
+constexpr PageDescription description{fieldCount, selectors, fillTheOutMessage};
 
 }  // namespace
 
 const PageDescription& page() { return description; }
+
+const Calculator& calculator() {
+    static const Calculator entry{name, caption, description, fields};
+    return entry;
+}
 
 }  // namespace motrel::speed

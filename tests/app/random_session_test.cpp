@@ -14,7 +14,9 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "motrel/frame.h"
 #include "motrel/number_text.h"
 #include "page_table.h"
 #include "session_texts.h"
@@ -27,20 +29,8 @@ namespace {
 
 constexpr quint32 defaultSeed = 20261211;
 constexpr int defaultActions = 5000;
-constexpr int aboutPage = 4;
+const int aboutPage = int(calculatorPages().size());  // the tab after the calculators
 constexpr qsizetype historyLength = 12;
-
-// Ranges of real engines, so that most full pages compute: per calculator page, one range for
-// each field in the page's table order.
-const std::array<std::vector<PlausibleRange>, 4>& plausibleRanges() {
-    static const std::array<std::vector<PlausibleRange>, 4> ranges{{
-        {{110, 200}, {10, 35}, {0, 2}, {38, 54}, {80, 110}},
-        {{100, 180}, {50, 80}, {30, 50}, {0, 2}, {38, 54}, {80, 110}},
-        {{10, 35}, {10, 40}, {38, 60}},
-        {{20, 120}, {4000, 14000}, {10, 18}, {30, 55}, {3, 5}, {1.5, 2.3}},
-    }};
-    return ranges;
-}
 
 // Types text as keys: QTest::keyClick knows the keys of ASCII only, so other characters are
 // sent as key events that carry their text (a character outside the basic plane as its two
@@ -88,7 +78,7 @@ Expectation expectedOutcome(const QStringList& texts, char separator) {
                     QStringLiteral("'%1' is not a valid floating point value.").arg(text)};
         }
     }
-    if (empty >= 2) return {Expectation::EmptyFieldDialog, {}};
+    if (empty >= motrel::emptyFieldLimit) return {Expectation::EmptyFieldDialog, {}};
     return {Expectation::ResultOrMathError, {}};
 }
 
@@ -101,13 +91,13 @@ struct SessionPage {
     QPushButton* button = nullptr;
     QList<QLineEdit*> fields;
     QList<QRadioButton*> selectorOfField;  // null where the field has none
-    QList<PlausibleRange> ranges;
+    QList<motrel::TypicalRange> ranges;
 };
 
 // What the window should show: the session's own record, changed only by its actions.
 struct Model {
     QHash<const QLineEdit*, QString> texts;
-    std::array<QRadioButton*, 4> checked{};
+    std::vector<QRadioButton*> checked = std::vector<QRadioButton*>(calculatorPages().size());
     int page = aboutPage;
 };
 
@@ -121,15 +111,14 @@ public:
             SessionPage& page = pages_[p];
             page.button = &component<QPushButton>(form, table.button.name);
             for (const FieldRow& field : table.fields) {
+                // Values of real engines, so that most full pages compute.
+                page.ranges.append(fieldInfo(table, field).typical);
                 page.fields.append(&component<QLineEdit>(form, field.name));
                 page.selectorOfField.append(
                     field.selector.name.empty()
                         ? nullptr
                         : &component<QRadioButton>(form, field.selector.name));
             }
-            const std::vector<PlausibleRange>& ranges = plausibleRanges().at(p);
-            if (ranges.size() != table.fields.size()) qFatal("a range for every field");
-            page.ranges = QList<PlausibleRange>(ranges.begin(), ranges.end());
         }
         model_.page = form.PageControl1->currentIndex();
         for (const SessionPage& page : pages_) {
@@ -413,7 +402,7 @@ private:
 
     TForm1& form_;
     QRandomGenerator random_;
-    std::array<SessionPage, 4> pages_;
+    std::vector<SessionPage> pages_ = std::vector<SessionPage>(calculatorPages().size());
     Model model_;
     // Every turn of any event loop looks for a dialog: a session shows thousands.
     DialogCloser closer_{std::chrono::milliseconds(0)};

@@ -6,17 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-namespace motrel::app::testing {
+#include "motrel/calculator.h"
 
-// The values a tuner types into one field, from smallest to largest.
-struct PlausibleRange {
-    double low;
-    double high;
-};
+namespace motrel::app::testing {
 
 // A number in the range with zero to three decimals, written with the given separator; now
 // and then with blanks around it, a plus sign or an exponent.
-inline QString plausibleNumber(QRandomGenerator& random, PlausibleRange range, QChar separator) {
+inline QString plausibleNumber(QRandomGenerator& random, motrel::TypicalRange range,
+                               QChar separator) {
     const double value = range.low + random.generateDouble() * (range.high - range.low);
     const int decimals = random.bounded(4);
     QString text = QString::number(value, 'f', decimals);
@@ -85,7 +82,8 @@ inline QString awkwardText(QRandomGenerator& random, QChar separator) {
 }
 
 // Any text the session types into a field that takes values of the given range.
-inline QString randomFieldText(QRandomGenerator& random, PlausibleRange range, QChar separator) {
+inline QString randomFieldText(QRandomGenerator& random, motrel::TypicalRange range,
+                               QChar separator) {
     const int kind = random.bounded(100);
     if (kind < 76) return plausibleNumber(random, range, separator);
     if (kind < 80) {

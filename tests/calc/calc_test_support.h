@@ -1,5 +1,5 @@
-// Helpers shared by the calculation tests: a recording page view, the outcome of one click, and
-// full-precision printing of values.
+// Helpers shared by the calculation tests: the outcome of one click, and full-precision printing
+// of values.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -89,26 +89,35 @@ inline const char* faultName(Fault fault) {
 
 inline void PrintTo(Fault fault, std::ostream* out) { *out << faultName(fault); }
 
+inline Fault faultOf(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::convert:
+            return Fault::convert;
+        case ErrorKind::zeroDivide:
+            return Fault::zeroDivide;
+        case ErrorKind::invalidOp:
+            return Fault::invalidOp;
+        case ErrorKind::overflow:
+            return Fault::overflow;
+    }
+    return Fault::none;
+}
+
+// A click's outcome as the tables state it: the fault and its message apart from what the
+// window is asked to do otherwise.
 struct ClickOutcome {
     Fault fault = Fault::none;
     std::string message;  // the error's message, empty without an error
     ClickResult result;   // what the click asks of the window; nothing after an error
 };
 
-// Runs one click and turns the error that leaves it, if any, into a value.
 inline ClickOutcome click(const PageDescription& page, const std::vector<std::string>& texts,
                           std::optional<std::size_t> checkedSelector, char separator) {
-    try {
-        return {Fault::none, {}, runCalculation(page, texts, checkedSelector, separator)};
-    } catch (const EConvertError& e) {
-        return {Fault::convert, e.what(), {}};
-    } catch (const EZeroDivide& e) {
-        return {Fault::zeroDivide, e.what(), {}};
-    } catch (const EInvalidOp& e) {
-        return {Fault::invalidOp, e.what(), {}};
-    } catch (const EOverflow& e) {
-        return {Fault::overflow, e.what(), {}};
+    ClickResult result = runCalculation(page, texts, checkedSelector, separator);
+    if (const auto* failure = std::get_if<Failure>(&result)) {
+        return {faultOf(failure->kind), failure->message, NothingToWrite{}};
     }
+    return {Fault::none, {}, std::move(result)};
 }
 
 // The field texts after the window has done what the click asked.

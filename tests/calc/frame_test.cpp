@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,6 +185,61 @@ TEST_P(FrameTest, RunsOneClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FrameTest, ::testing::ValuesIn(frameCases), testing::RowName());
+
+// The error box sets the quoted field text apart for bidirectional display, so the failure must
+// say exactly where in its message the text stands, whatever bytes the text holds.
+struct QuoteCase {
+    const char* name;
+    std::string text;
+};
+
+const QuoteCase quoteCases[] = {
+    {"letters", "abc"},
+    {"blanks", "   "},
+    {"apostrophes", "'1'"},
+    {"nul", std::string("1\0"
+                        "2",
+                        3)},
+    {"utf8", "\xc3\xa9\xd7\x90"},
+    {"long", std::string(300, 'x')},
+};
+
+class FailureQuoteTest : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(FailureQuoteTest, PointsAtTheFieldTextInTheMessage) {
+    const std::string& text = GetParam().text;
+    const ClickResult result = runCalculation(fakePage, Texts{"", "6", text}, 0, ',');
+    ASSERT_TRUE(std::holds_alternative<Failure>(result));
+    const Failure& failure = std::get<Failure>(result);
+    EXPECT_EQ(failure.kind, ErrorKind::convert);
+    EXPECT_EQ(failure.quoteOffset, 1U);
+    EXPECT_EQ(failure.message.substr(failure.quoteOffset, failure.quoteLength), text);
+    EXPECT_EQ(failure.message, "'" + text + "' is not a valid floating point value");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FailureQuoteTest, ::testing::ValuesIn(quoteCases),
+                         testing::RowName());
+
+TEST(FailureOfAComputation, QuotesNothing) {
+    const ClickResult result = runCalculation(fakePage, Texts{"", "6", "0"}, 0, ',');
+    ASSERT_TRUE(std::holds_alternative<Failure>(result));
+    const Failure& failure = std::get<Failure>(result);
+    EXPECT_EQ(failure.kind, ErrorKind::zeroDivide);
+    EXPECT_EQ(failure.quoteOffset, 0U);
+    EXPECT_EQ(failure.quoteLength, 0U);
+}
+
+// A caller that hands the frame another page's texts or a selector the page lacks has a fault of
+// its own; the frame refuses it instead of reading or computing past the page.
+TEST(FrameCallerFault, TextCountOtherThanThePagesIsRefused) {
+    EXPECT_THROW(runCalculation(fakePage, Texts{"1", "2"}, 0, ','), std::invalid_argument);
+    EXPECT_THROW(runCalculation(fakePage, Texts(4, "1"), 0, ','), std::invalid_argument);
+}
+
+TEST(FrameCallerFault, SelectorBeyondThePagesIsRefused) {
+    EXPECT_THROW(runCalculation(fakePage, Texts{"", "6", "3"}, 2, ','), std::invalid_argument);
+    EXPECT_NO_THROW(runCalculation(fakePage, Texts{"", "6", "3"}, 1, ','));
+}
 
 TEST(FrameAfterAnError, NextClickComputesNormally) {
     Texts texts = {"", "6", "0"};

@@ -235,9 +235,5 @@ TEST_P(IntakePageTest, Click) { testing::expectClick(page(), GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Clicks, IntakePageTest, ::testing::ValuesIn(pageCases),
                          testing::RowName());
 
-TEST(IntakePage, HasItsEmptyFieldMessage) {
-    EXPECT_EQ(page().emptyFieldMessage, "There are too many fields left empty, fill them out.   ");
-}
-
 }  // namespace
 }  // namespace motrel

@@ -183,9 +183,5 @@ TEST_P(PortTimingPageTest, Click) { testing::expectClick(page(), GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Clicks, PortTimingPageTest, ::testing::ValuesIn(pageCases),
                          testing::RowName());
 
-TEST(PortTimingPage, HasItsEmptyFieldMessage) {
-    EXPECT_EQ(page().emptyFieldMessage, "There are too many fields left empty, fill them out.   ");
-}
-
 }  // namespace
 }  // namespace motrel

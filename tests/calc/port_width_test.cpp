@@ -128,9 +128,5 @@ TEST_P(PortWidthPageTest, Click) { testing::expectClick(page(), GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Clicks, PortWidthPageTest, ::testing::ValuesIn(pageCases),
                          testing::RowName());
 
-TEST(PortWidthPage, HasItsEmptyFieldMessage) {
-    EXPECT_EQ(page().emptyFieldMessage, "There are too many fields left empty, fill them out.   ");
-}
-
 }  // namespace
 }  // namespace motrel

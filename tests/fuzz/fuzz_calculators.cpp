@@ -1,23 +1,12 @@
-// Every computation of every page on any finite inputs: a finite 64-bit result, or exactly one
-// of the three floating-point errors.
+// Every computation of every calculator on any finite inputs: a finite 64-bit result, or exactly
+// one of the three floating-point errors.
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "motrel/intake_timing.h"
-#include "motrel/port_timing.h"
-#include "motrel/port_width.h"
-#include "motrel/speed.h"
-
-namespace {
-
-const std::array<const motrel::PageDescription*, 4> pages = {
-    &motrel::port_timing::page(), &motrel::intake_timing::page(), &motrel::port_width::page(),
-    &motrel::speed::page()};
-
-}  // namespace
+#include "motrel/calculators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::array<double, motrel::maxFieldsPerPage> quantities{};
@@ -26,15 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&quantities[i], data + i * sizeof(double), sizeof(double));
         if (!std::isfinite(quantities[i])) return 0;
     }
-    for (const motrel::PageDescription* page : pages) {
-        const motrel::Quantities q(quantities.data(), page->fieldCount);
-        for (const motrel::Selector& selector : page->selectors) {
+    for (const motrel::Calculator* calculator : motrel::calculators()) {
+        const motrel::PageDescription& page = calculator->page;
+        const motrel::Quantities q(quantities.data(), page.fieldCount);
+        for (const motrel::Selector& selector : page.selectors) {
             try {
                 const double result = motrel::roundToDouble(selector.compute(q));
                 if (!std::isfinite(result)) std::abort();
-            } catch (const motrel::EInvalidOp&) {
-            } catch (const motrel::EZeroDivide&) {
-            } catch (const motrel::EOverflow&) {
+            } catch (const motrel::EMathError&) {
             }
         }
     }

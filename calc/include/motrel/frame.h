@@ -2,8 +2,8 @@
 //
 // A page is described by data: how many fields it has, its selectors in testing order with their
 // computations, and its empty-field message. One click of a CALC! button is a value function:
-// the page's field texts and its checked selector go in; what the window must do comes out.
-// Every failure is raised as the error it is, and then the window changes nothing.
+// the page's field texts and its checked selector go in; what the window must do comes out,
+// a failure included. The window changes nothing but what the outcome names.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <variant>
 
+#include "motrel/errors.h"
 #include "motrel/extended.h"
 
 namespace motrel {
@@ -36,6 +37,9 @@ struct PageDescription {
 
 inline constexpr std::size_t maxFieldsPerPage = 8;
 
+// A click on a page with this many empty fields or more shows the empty-field dialog.
+inline constexpr int emptyFieldLimit = 2;
+
 // What one click asks of the window.
 struct NothingToWrite {};  // no selector was checked
 struct ShowEmptyFieldDialog {
@@ -45,11 +49,22 @@ struct WriteField {
     std::size_t field;
     std::string text;
 };
-using ClickResult = std::variant<NothingToWrite, ShowEmptyFieldDialog, WriteField>;
+// The click ended in an error; nothing is written, the error box shows the message.
+struct Failure {
+    ErrorKind kind;
+    std::string message;  // exact, without the full stop the error box adds (errorBoxText)
+    // Where a conversion error's message quotes the field text, in bytes; 0 and 0 otherwise.
+    std::size_t quoteOffset = 0;
+    std::size_t quoteLength = 0;
+};
+using ClickResult = std::variant<NothingToWrite, ShowEmptyFieldDialog, WriteField, Failure>;
 
 // Runs one click of a CALC! button on the page's field texts, in reading order, with the index
 // of the checked selector, if any. Every field is read before anything else happens, so a text
-// that is no number wins over the empty-field rule. Throws EConvertError or an EMathError.
+// that is no number wins over the empty-field rule, and later fields are not read after it.
+// A reading or computing error ends the click as a Failure. Throws std::invalid_argument only
+// for a caller's fault: a text count other than the page's field count, or a selector index
+// the page does not have.
 ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
                            std::optional<std::size_t> checkedSelector, char separator);
 

@@ -3,7 +3,10 @@
 // timing is T = 2 phi0 degrees. Lengths in any one unit.
 #pragma once
 
-#include "motrel/frame.h"
+#include <array>
+
+#include "motrel/calculator.h"
+#include "motrel/cylinder_fields.h"
 
 namespace motrel::intake_timing {
 
@@ -16,7 +19,31 @@ Extended intakeHeight(double T, double P, double D, double S, double L);
 // Piston length from timing T, intake height, deck, stroke and rod length.
 Extended pistonLength(double T, double I, double D, double S, double L);
 
-// The "   Intake   " page: its fields in the order of Field.
+inline constexpr std::string_view name = "intakeTiming";
+inline constexpr std::string_view caption = "   Intake   ";
+
+inline constexpr std::array<FieldInfo, fieldCount> fields{{
+    {"timing", "Timing:", "deg.  ", "", "Intake port timing in deg. of the cycle.  ", {100, 180}},
+    {"intakeHeight",
+     "Intake height",
+     "mm",
+     "",
+     "Distance between port bottom and top of the cylinder.",
+     {50, 80}},
+    {"pistonLength",
+     "Piston length",
+     "mm",
+     "",
+     "Length of the piston skirt on intake side. ",
+     {30, 50}},
+    cylinder_fields::deck,
+    cylinder_fields::stroke,
+    cylinder_fields::connectingRod,
+}};
+
+// The page: its fields in the order of Field.
 const PageDescription& page();
+// The calculator: name, caption, page and fields.
+const Calculator& calculator();
 
 }  // namespace motrel::intake_timing

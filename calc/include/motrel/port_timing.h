@@ -3,7 +3,10 @@
 // closes at 360 - phi0, so the timing is T = 360 - 2 phi0 degrees. Lengths in any one unit.
 #pragma once
 
-#include "motrel/frame.h"
+#include <array>
+
+#include "motrel/calculator.h"
+#include "motrel/cylinder_fields.h"
 
 namespace motrel::port_timing {
 
@@ -14,7 +17,30 @@ Extended timing(double H, double D, double S, double L);
 // Port height from timing T in degrees, deck, stroke and rod length.
 Extended portHeight(double T, double D, double S, double L);
 
-// The " Transfer / Exhaust " page: its fields in the order of Field.
+inline constexpr std::string_view name = "portTiming";
+inline constexpr std::string_view caption = " Transfer / Exhaust ";
+
+inline constexpr std::array<FieldInfo, fieldCount> fields{{
+    {"timing",
+     "Timing:",
+     "deg.  ",
+     "",
+     "Transfer / exhaust port timing in degrees of the crankshaft.",
+     {110, 200}},
+    {"portHeight",
+     "Port height:",
+     "mm",
+     "",
+     "Distance between port top edge and cylinder top edge in mm.   ",
+     {10, 35}},
+    cylinder_fields::deck,
+    cylinder_fields::stroke,
+    cylinder_fields::connectingRod,
+}};
+
+// The page: its fields in the order of Field.
 const PageDescription& page();
+// The calculator: name, caption, page and fields.
+const Calculator& calculator();
 
 }  // namespace motrel::port_timing

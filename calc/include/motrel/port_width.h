@@ -2,7 +2,9 @@
 // (arc), on the bore's circle: W = B sin(M / B), M = B arcsin(W / B).
 #pragma once
 
-#include "motrel/frame.h"
+#include <array>
+
+#include "motrel/calculator.h"
 
 namespace motrel::port_width {
 
@@ -13,7 +15,28 @@ Extended actualWidth(double M, double B);
 // Port-map width from actual width W and bore B.
 Extended portMapWidth(double W, double B);
 
-// The " Port width " page: its fields in the order of Field.
+inline constexpr std::string_view name = "portWidth";
+inline constexpr std::string_view caption = " Port width ";
+
+inline constexpr std::array<FieldInfo, fieldCount> fields{{
+    {"actualWidth",
+     "Actual width:      ",
+     "mm",
+     "",
+     "Actual width of the port opening in mm.           ",
+     {10, 35}},
+    {"portMapWidth",
+     "Port-map width: ",
+     "mm",
+     "",
+     "The width of the port measured on the port-map diagram in millimeters.       ",
+     {10, 40}},
+    {"bore", "Bore:  ", "mm", "", "Diameter of the cylinder in millimeters.   ", {38, 60}},
+}};
+
+// The page: its fields in the order of Field.
 const PageDescription& page();
+// The calculator: name, caption, page and fields.
+const Calculator& calculator();
 
 }  // namespace motrel::port_width
