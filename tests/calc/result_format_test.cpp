@@ -3,8 +3,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc_test_support.h"
 #include "motrel/errors.h"
@@ -111,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, ResultFormatTest,
                          ::testing::Combine(::testing::ValuesIn(formatCases),
                                             ::testing::Values(',', '.')),
                          testing::RowAndSeparatorName());
+
+// No click stores a NaN or an infinity, but the format still writes one without failing; such a
+// text is no number to read.
+TEST(ResultFormatOfNonFinite, IsWrittenAndDoesNotReadBack) {
+    const std::pair<double, const char*> rows[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+    };
+    for (const auto& [value, text] : rows) {
+        EXPECT_EQ(formatResult(value, ','), text);
+        EXPECT_THROW(readNumber(text, ','), EConvertError) << text;
+    }
+}
 
 }  // namespace
 }  // namespace motrel

@@ -25,7 +25,9 @@ Extended readNumber(std::string_view text, char separator);
 // 0.001 in magnitude; from 0.001 to below 0.005 it is the separator and "00"). The value is
 // first taken to 18 significant digits (ties to even), then rounded to two decimals half away
 // from zero. From 1E18 on, general notation with 15 significant digits: "1,5E20".
-// Never fails; every non-empty text it writes reads back with the same separator.
+// Never fails. Every non-empty text it writes for a finite value reads back with the same
+// separator. A NaN or an infinity, which no click stores, is written "NAN", "INF" or "-INF",
+// which are no numbers to readNumber.
 std::string formatResult(double value, char separator);
 
 // The separator in force, from what the platform reports: its only character, or "." when it
