@@ -88,7 +88,7 @@ QLabel* addLink(QGroupBox& group, QPlainTextEdit& memo) {
     markAsLink(*link);
     link->setAccessibleName(QStringLiteral("here: more information on the calculator's web page"));
     setBackgroundColour(*link, TColor::clBtnFace);
-    plainLink(*link, systemColour(TColor::clBtnText));
+    plainLink(*link, TColor::clBtnText);
     return link;
 }
 
@@ -115,23 +115,14 @@ AboutPage buildAboutPage(QWidget& sheet) {
 }
 
 void highlightLink(QLabel& link) {
-    QPalette palette = link.palette();
-    // Navy, where it reads on the link's ground; on a dark ground the scheme's link colour.
-    const QColor navy(0, 0, 128);
-    const QColor ground = palette.color(QPalette::Window);
-    palette.setColor(QPalette::WindowText, contrastRatio(navy, ground) >= legibleContrast
-                                               ? navy
-                                               : legibleOn(ground, palette.color(QPalette::Link)));
-    link.setPalette(palette);
+    setTextColour(link, TColor::clHotLight);
     QFont font = link.font();
     font.setUnderline(true);
     link.setFont(font);
 }
 
-void plainLink(QLabel& link, const QColor& colour) {
-    QPalette palette = link.palette();
-    palette.setColor(QPalette::WindowText, legibleOn(palette.color(QPalette::Window), colour));
-    link.setPalette(palette);
+void plainLink(QLabel& link, TColor colour) {
+    setTextColour(link, colour);
     QFont font = link.font();
     font.setUnderline(false);
     link.setFont(font);

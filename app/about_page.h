@@ -2,8 +2,9 @@
 // the translation credit. The form wires the picture's and the link's mouse handlers.
 #pragma once
 
-#include <QColor>
 #include <string_view>
+
+#include "platform/colours.h"
 
 class QGroupBox;
 class QLabel;
@@ -31,8 +32,9 @@ struct AboutPage {
 // component.
 AboutPage buildAboutPage(QWidget& sheet);
 
-// The link's two looks: navy and underlined while highlighted; plain in the given colour.
+// The link's two looks: highlighted, underlined in the colour of a link under the pointer; plain
+// in the given colour. Either keeps its colour when the desktop's colour scheme changes.
 void highlightLink(QLabel& link);
-void plainLink(QLabel& link, const QColor& colour);
+void plainLink(QLabel& link, TColor colour);
 
 }  // namespace motrel::app

@@ -215,6 +215,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A new colour scheme of the desktop is announced to the window alone; the controls on it take
+// their named colours from it here.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) reapplyNamedColours(*this);
+    return QWidget::event(event);
+}
+
 // The toolkit announces a change of the user's settings; texts already in fields stay.
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) decimalSeparator_ = systemDecimalSeparator();

@@ -156,9 +156,7 @@ void TForm1::Image1MouseMove(const QMouseEvent&) { showHint(&TForm1::Image1Mouse
 void TForm1::TabSheet5MouseMove(const QMouseEvent&) { showHint(&TForm1::TabSheet5MouseMove); }
 
 void TForm1::StaticText1MouseMove(const QMouseEvent&) { highlightLink(*StaticText1); }
-void TForm1::Memo1MouseMove(const QMouseEvent&) {
-    plainLink(*StaticText1, systemColour(TColor::clWindowText));
-}
+void TForm1::Memo1MouseMove(const QMouseEvent&) { plainLink(*StaticText1, TColor::clWindowText); }
 
 // Whether the browser came up is not looked at: a failure shows nothing.
 void TForm1::Label22Click() {

@@ -4,12 +4,40 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace motrel::app {
 namespace {
+
+// The names a control's colours were set by, kept on the control itself.
+constexpr char namedBackground[] = "namedBackground";
+constexpr char namedText[] = "namedText";
+
+struct Roles {
+    QPalette::ColorRole ground;
+    QPalette::ColorRole text;
+};
+
+// Text controls paint their ground with Base and their text with Text; everything else uses
+// Window and WindowText.
+bool isTextControl(const QWidget& widget) {
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget);
+}
+
+Roles rolesOf(const QWidget& widget) {
+    if (isTextControl(widget)) return {QPalette::Base, QPalette::Text};
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+// The named colour a control was given, or clDefault where it was given none. Looking among the
+// control's dynamic properties first spares the search of its class's properties by name.
+TColor namedColour(const QWidget& widget, const char* which) {
+    if (!widget.dynamicPropertyNames().contains(which)) return TColor::clDefault;
+    return static_cast<TColor>(widget.property(which).toInt());
+}
 
 double relativeLuminance(const QColor& colour) {
     auto linear = [](double channel) {
@@ -18,6 +46,39 @@ double relativeLuminance(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
            0.0722 * linear(rgb.blueF());
+}
+
+// The ground a control's text stands on: its own background or, where it paints none, that of
+// the nearest control beneath it.
+QColor groundOf(const QWidget& widget, TColor background) {
+    if (background != TColor::clDefault) return systemColour(background);
+    const QWidget* beneath = widget.parentWidget();
+    if (beneath == nullptr || isTextControl(widget))
+        return QApplication::palette(&widget).color(rolesOf(widget).ground);
+    return groundOf(*beneath, namedColour(*beneath, namedBackground));
+}
+
+// A named text colour where it reads on the ground. Navy for a link that does not read there
+// gives way to the scheme's link colour; any other colour to black or white.
+QColor textColourOn(const QColor& ground, TColor colour, const QWidget& widget) {
+    const QColor named = systemColour(colour);
+    if (colour == TColor::clHotLight && contrastRatio(ground, named) < legibleContrast)
+        return legibleOn(ground, QApplication::palette(&widget).color(QPalette::Link));
+    return legibleOn(ground, named);
+}
+
+// Gives a control the colours its names stand for in the scheme now in force. A control without
+// a text colour of its own gets the scheme's, kept legible on its ground.
+void applyNamedColours(QWidget& widget, TColor background, TColor text) {
+    const Roles roles = rolesOf(widget);
+    QPalette palette = widget.palette();
+    if (background != TColor::clDefault) palette.setColor(roles.ground, systemColour(background));
+    const QColor ground = groundOf(widget, background);
+    palette.setColor(roles.text,
+                     text != TColor::clDefault
+                         ? textColourOn(ground, text, widget)
+                         : legibleOn(ground, QApplication::palette(&widget).color(roles.text)));
+    widget.setPalette(palette);
 }
 
 }  // namespace
@@ -40,6 +101,8 @@ QColor systemColour(TColor colour) {
             return palette.color(QPalette::Base);
         case TColor::clWindowText:
             return palette.color(QPalette::WindowText);
+        case TColor::clHotLight:
+            return QColor(0, 0, 128);
     }
     return {};
 }
@@ -59,18 +122,26 @@ QColor legibleOn(const QColor& ground, const QColor& preferred) {
 
 void setBackgroundColour(QWidget& widget, TColor colour) {
     if (colour == TColor::clDefault) return;
-    // Text controls paint their ground with Base and their text with Text; everything else
-    // uses Window and WindowText.
-    const bool textControl =
-        qobject_cast<QLineEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(&widget);
-    const auto groundRole = textControl ? QPalette::Base : QPalette::Window;
-    const auto textRole = textControl ? QPalette::Text : QPalette::WindowText;
-    QPalette palette = widget.palette();
-    const QColor ground = systemColour(colour);
-    palette.setColor(groundRole, ground);
-    palette.setColor(textRole, legibleOn(ground, palette.color(textRole)));
-    widget.setPalette(palette);
-    if (!textControl) widget.setAutoFillBackground(true);
+    widget.setProperty(namedBackground, static_cast<int>(colour));
+    applyNamedColours(widget, colour, namedColour(widget, namedText));
+    if (!isTextControl(widget)) widget.setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget& widget, TColor colour) {
+    if (colour == TColor::clDefault) return;
+    widget.setProperty(namedText, static_cast<int>(colour));
+    applyNamedColours(widget, namedColour(widget, namedBackground), colour);
+}
+
+void reapplyNamedColours(QWidget& window) {
+    auto reapply = [](QWidget& control) {
+        const TColor background = namedColour(control, namedBackground);
+        const TColor text = namedColour(control, namedText);
+        if (background != TColor::clDefault || text != TColor::clDefault)
+            applyNamedColours(control, background, text);
+    };
+    reapply(window);
+    for (QWidget* control : window.findChildren<QWidget*>()) reapply(*control);
 }
 
 }  // namespace motrel::app

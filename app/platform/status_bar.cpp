@@ -14,11 +14,8 @@ constexpr int textMargin = 3;
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
-    // The text is drawn in the button-text colour on the face.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText,
-                     legibleOn(systemColour(TColor::clBtnFace), systemColour(TColor::clBtnText)));
-    setPalette(palette);
+    // The text is drawn in the button-text colour on the face beneath.
+    setTextColour(*this, TColor::clBtnText);
 }
 
 QRect TStatusBar::textArea() const { return rect().adjusted(textMargin, 0, -textMargin, 0); }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include <cmath>
 
 #include "hint_texts.h"
+#include "page_table.h"
 #include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/status_bar.h"
@@ -148,6 +150,19 @@ int lowestInkRow(const Picture& picture, const QRect& logical, const QColor& gro
     return -1;
 }
 
+// Fails the test unless the text in the area stands out from its ground by a contrast of at
+// least 4.5:1 and, where a ground is given, stands on that colour.
+void verifyLegible(QWidget& widget, const QRect& area, const QString& what,
+                   const QColor& ground = QColor()) {
+    const Ink ink = inkIn(Picture(widget), area);
+    const QString seen = QStringLiteral("%1: %2 on %3, %4:1")
+                             .arg(what, ink.ink.name(), ink.ground.name())
+                             .arg(ink.contrast(), 0, 'f', 2);
+    QVERIFY2(!ground.isValid() || ink.ground == ground,
+             qPrintable(seen + QStringLiteral(", the ground should be ") + ground.name()));
+    QVERIFY2(ink.contrast() >= legibleContrast, qPrintable(seen));
+}
+
 QRect rectIn(const QWidget& widget, const QWidget& ancestor) {
     return QRect(widget.mapTo(&ancestor, QPoint(0, 0)), widget.size());
 }
@@ -170,10 +185,13 @@ private slots:
     void everyTextIsLegible();
     void selectorsShowOnTheirPage_data();
     void selectorsShowOnTheirPage();
+    void namedColoursFollowASchemeChange_data();
+    void namedColoursFollowASchemeChange();
     void theEmptyFieldDialogIsCaptionedError();
 
 private:
     void openFormIn(const QString& schemeName);
+    void switchSchemeTo(const QString& schemeName);
     void cleanupScheme();
 };
 
@@ -181,6 +199,12 @@ void FaceTest::openFormIn(const QString& schemeName) {
     form_.reset();
     QApplication::setPalette(scheme(schemeName));
     openForm();
+}
+
+// The desktop switches its scheme while the window is open.
+void FaceTest::switchSchemeTo(const QString& schemeName) {
+    QApplication::setPalette(scheme(schemeName));
+    QApplication::processEvents();  // the toolkit tells the window by a posted event
 }
 
 void FaceTest::cleanupScheme() {
@@ -326,36 +350,32 @@ void FaceTest::everyTextIsLegible_data() { theFaceIsOneColour_data(); }
 void FaceTest::everyTextIsLegible() {
     QFETCH(QString, schemeName);
     openFormIn(schemeName);
-    auto check = [](QWidget& widget, const QRect& area, const QString& what) {
-        const Ink ink = inkIn(Picture(widget), area);
-        QVERIFY2(ink.contrast() >= legibleContrast,
-                 qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                                .arg(what, ink.ink.name(), ink.ground.name())
-                                .arg(ink.contrast(), 0, 'f', 2)));
-    };
     for (QLineEdit* field : form_->findChildren<QLineEdit*>()) field->setText(QStringLiteral("88"));
     for (QWidget* page : {form_->TabSheet1, form_->TabSheet2, form_->TabSheet3, form_->TabSheet4}) {
         form_->PageControl1->setCurrentWidget(page);
         for (QLabel* label : page->findChildren<QLabel*>())
-            check(*label, label->rect(), label->objectName());
+            verifyLegible(*label, label->rect(), label->objectName());
         for (QLineEdit* field : page->findChildren<QLineEdit*>())
-            check(*field, field->rect().adjusted(3, 3, -3, -3), field->objectName());
+            verifyLegible(*field, field->rect().adjusted(3, 3, -3, -3), field->objectName());
         for (QPushButton* button : page->findChildren<QPushButton*>())
-            check(*button, button->rect().adjusted(4, 4, -4, -4), button->objectName());
+            verifyLegible(*button, button->rect().adjusted(4, 4, -4, -4), button->objectName());
     }
     form_->PageControl1->setCurrentWidget(form_->TabSheet5);
     auto* tabs = form_->PageControl1->findChild<QTabBar*>();
     for (int index = 0; index < tabs->count(); ++index)
-        check(*tabs, tabs->tabRect(index).adjusted(3, 4, -3, -2), tabs->tabText(index));
-    check(*form_->Memo1->viewport(), QRect(0, 0, 200, 40), QStringLiteral("Memo1"));
-    check(*form_->Label22, form_->Label22->rect(), QStringLiteral("Label22"));
-    check(*form_->StaticText1, form_->StaticText1->rect(), QStringLiteral("the plain link"));
-    QTest::mouseMove(form_->StaticText1, QPoint(5, 5));
-    check(*form_->StaticText1, form_->StaticText1->rect(), QStringLiteral("the highlighted link"));
-    QTest::mouseMove(form_->Memo1->viewport(), QPoint(150, 150));
-    check(*form_->StaticText1, form_->StaticText1->rect(), QStringLiteral("the link, plain again"));
+        verifyLegible(*tabs, tabs->tabRect(index).adjusted(3, 4, -3, -2), tabs->tabText(index));
+    verifyLegible(*form_->Memo1->viewport(), QRect(0, 0, 200, 40), QStringLiteral("Memo1"));
+    verifyLegible(*form_->Label22, form_->Label22->rect(), QStringLiteral("Label22"));
+    verifyLegible(*form_->StaticText1, form_->StaticText1->rect(),
+                  QStringLiteral("the plain link"));
+    moveOver(*form_->StaticText1);
+    verifyLegible(*form_->StaticText1, form_->StaticText1->rect(),
+                  QStringLiteral("the highlighted link"));
+    moveOver(*form_->Memo1);
+    verifyLegible(*form_->StaticText1, form_->StaticText1->rect(),
+                  QStringLiteral("the link, plain again"));
     form_->StatusBar1->showMessage(toQString(hint::portMapWidth));
-    check(*form_->StatusBar1, form_->StatusBar1->rect(), QStringLiteral("the status line"));
+    verifyLegible(*form_->StatusBar1, form_->StatusBar1->rect(), QStringLiteral("the status line"));
 
     // The two dialogs, read while they are open.
     for (const bool errorBox : {false, true}) {
@@ -363,9 +383,10 @@ void FaceTest::everyTextIsLegible() {
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog != nullptr);
             auto* text = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            check(*text, text->rect(), QStringLiteral("the dialog's message"));
+            verifyLegible(*text, text->rect(), QStringLiteral("the dialog's message"));
             auto* ok = dialog->findChild<QPushButton*>();
-            check(*ok, ok->rect().adjusted(4, 4, -4, -4), QStringLiteral("the dialog's OK"));
+            verifyLegible(*ok, ok->rect().adjusted(4, 4, -4, -4),
+                          QStringLiteral("the dialog's OK"));
             dialog->close();
         });
         if (errorBox) {
@@ -407,6 +428,78 @@ void FaceTest::selectorsShowOnTheirPage() {
         }
     }
     cleanupScheme();
+}
+
+void FaceTest::namedColoursFollowASchemeChange_data() {
+    QTest::addColumn<QString>("schemeName");
+    QTest::addColumn<bool>("linkHighlighted");
+    for (const char* name : {"dark", "adwaita-dark", "high-contrast"}) {
+        for (const bool highlighted : {false, true}) {
+            QTest::addRow("%s, link %s", name, highlighted ? "highlighted" : "plain")
+                << QString::fromLatin1(name) << highlighted;
+        }
+    }
+}
+
+// State: the window in the light scheme, every field holding text, a hint on the status line,
+// the link in either look. Action: the desktop switches to another scheme, then back to light.
+// Expected: after each switch the fields with a colour of their own, the memo, the link and the
+// status line stand on their named colours of the scheme now in force, with legible text; the
+// link keeps its look, in the colour the pointer gives that look in the new scheme, and its
+// other look is legible too.
+void FaceTest::namedColoursFollowASchemeChange() {
+    QFETCH(QString, schemeName);
+    QFETCH(bool, linkHighlighted);
+    const auto restore = qScopeGuard([this] { cleanupScheme(); });
+    for (QLineEdit* field : form_->findChildren<QLineEdit*>()) field->setText(QStringLiteral("88"));
+    form_->StatusBar1->showMessage(toQString(hint::portMapWidth));
+    QLabel& link = *form_->StaticText1;
+    bool highlighted = false;
+    auto highlight = [&](bool on) {
+        if (on) {
+            moveOver(link);
+        } else {
+            moveOver(*form_->Memo1);
+        }
+        highlighted = on;
+    };
+    auto verifyLink = [&](const QString& scheme) {
+        const QString what = scheme + (highlighted ? QStringLiteral(": the highlighted link")
+                                                   : QStringLiteral(": the plain link"));
+        QVERIFY2(link.font().underline() == highlighted, qPrintable(what));
+        verifyLegible(link, link.rect(), what, systemColour(TColor::clBtnFace));
+    };
+
+    highlight(linkHighlighted);
+    for (const QString& now : {schemeName, QStringLiteral("light")}) {
+        switchSchemeTo(now);
+        for (const PageTable& table : calculatorPages()) {
+            if (table.fieldColour == TColor::clDefault) continue;
+            auto& sheet = component<QWidget>(*form_, table.sheet);
+            form_->PageControl1->setCurrentWidget(&sheet);
+            for (QLineEdit* field : sheet.findChildren<QLineEdit*>()) {
+                verifyLegible(*field, field->rect().adjusted(3, 3, -3, -3),
+                              now + QStringLiteral(": ") + field->objectName(),
+                              systemColour(table.fieldColour));
+            }
+        }
+        form_->PageControl1->setCurrentWidget(form_->TabSheet5);
+        const QColor face = systemColour(TColor::clBtnFace);
+        verifyLegible(*form_->Memo1->viewport(), QRect(0, 0, 200, 40),
+                      now + QStringLiteral(": Memo1"), face);
+        verifyLegible(*form_->StatusBar1, form_->StatusBar1->rect(),
+                      now + QStringLiteral(": the status line"), face);
+        verifyLink(now);  // in the look it had before the switch
+        const QColor kept = inkIn(Picture(link), link.rect()).ink;
+        highlight(!highlighted);
+        verifyLink(now);
+        highlight(!highlighted);
+        const QColor given = inkIn(Picture(link), link.rect()).ink;
+        QVERIFY2(kept == given,
+                 qPrintable(QStringLiteral("%1: the link kept %2, the pointer gives %3")
+                                .arg(now, kept.name(), given.name())));
+        if (QTest::currentTestFailed()) return;
+    }
 }
 
 // State: the program's title set. Action: the empty-field dialog shown. Expected: the window

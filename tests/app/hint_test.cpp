@@ -2,7 +2,6 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -12,22 +11,6 @@
 
 using namespace motrel::app;
 using namespace motrel::app::testing;
-
-namespace {
-
-// A move without a button, sent to the control as the window system would.
-void moveOver(QWidget& control, QPoint position) {
-    QWidget& target = qobject_cast<QPlainTextEdit*>(&control)
-                          ? *static_cast<QPlainTextEdit&>(control).viewport()
-                          : control;
-    QMouseEvent move(QEvent::MouseMove, position, target.mapToGlobal(position), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &move);
-}
-
-void moveOver(QWidget& control) { moveOver(control, QPoint(2, 2)); }
-
-}  // namespace
 
 class HintTest : public FormTestCase {
     Q_OBJECT

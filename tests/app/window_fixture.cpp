@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
 #include <utility>
@@ -144,6 +146,17 @@ QString readableText(const QMessageBox& box) {
     text.remove(QChar(0x2069));
     return text;
 }
+
+void moveOver(QWidget& control, QPoint position) {
+    QWidget& target = qobject_cast<QPlainTextEdit*>(&control)
+                          ? *static_cast<QPlainTextEdit&>(control).viewport()
+                          : control;
+    QMouseEvent move(QEvent::MouseMove, position, target.mapToGlobal(position), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+}
+
+void moveOver(QWidget& control) { moveOver(control, QPoint(2, 2)); }
 
 std::unique_ptr<TForm1> showForm(char decimalSeparator) {
     auto form = std::make_unique<TForm1>(decimalSeparator);

@@ -99,6 +99,11 @@ Control& component(const QObject& root, std::string_view name) {
     return component<Control>(root, std::string(name).c_str());
 }
 
+// A move without a button, sent to the control (a memo's to its viewport) as the window system
+// would; by default near its top-left corner.
+void moveOver(QWidget& control, QPoint position);
+void moveOver(QWidget& control);
+
 // A new form, shown and active, so that focus and keys behave as on a desktop.
 std::unique_ptr<TForm1> showForm(char decimalSeparator);
 
