@@ -91,6 +91,25 @@ const std::array<const char*, 22> extremeTexts = {
     "1E21",
 };
 
+// Texts that are no number, with the separator in force written as ",", and one beyond the
+// extended range.
+const std::array<std::string_view, 12> noNumberTexts = {
+    "abc",
+    "1,2,3",
+    "- 3",
+    "   ",
+    "1E5000",
+    "2E4932",
+    "12a",
+    "E5",
+    "\t12",
+    "1 2",
+    "0E4933",
+    std::string_view("1\0"
+                     "2",
+                     3),
+};
+
 std::optional<std::size_t> fieldIndex(const Calculator& calculator, std::string_view key) {
     for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
         if (calculator.fields[i].key == key) return i;
@@ -120,7 +139,8 @@ private:
     }
 
     // A real engine's values most often; then a range five times as wide around them, reaching
-    // negative and impossible values; then the other extremes of a text.
+    // negative and impossible values; then the other extremes of a text, and texts that are no
+    // number.
     std::string fieldText(TypicalRange typical, char separator) {
         const double kind = within(0, 1);
         const double width = typical.high - typical.low;
@@ -132,10 +152,21 @@ private:
         if (kind < 0.62) return negated(decimals(typical.high * chance(0.5), upTo(2), separator));
         if (kind < 0.70) return {};  // empty: the quantity is 0
         if (kind < 0.85) return anyDouble(separator);
-        if (kind < 0.95) {
+        if (kind < 0.93) {
             return withSeparator(extremeTexts[upTo(extremeTexts.size() - 1)], separator);
         }
+        if (kind < 0.97) return noNumber(separator);
         return negated(decimals(within(0, 1e6), upTo(12), separator));
+    }
+
+    // A text that is no number; sometimes a number written with the other separator.
+    std::string noNumber(char separator) {
+        if (chance(0.2)) return separator == ',' ? "1.5" : "1,5";
+        std::string text(noNumberTexts[upTo(noNumberTexts.size() - 1)]);
+        for (char& c : text) {
+            if (c == ',') c = separator;
+        }
+        return text;
     }
 
     std::string negated(std::string text) { return chance(0.5) ? "-" + text : text; }

@@ -183,7 +183,10 @@ long double readNumber(std::string_view text, char separator) {
     if (i != end) throw noNumber();
 
     long double value = inExtended ? extendedDigits : static_cast<long double>(integerDigits);
-    if (value != 0.0L) value = scaleByPowerOfTen(value, exponent - fractionDigits);
+    // A zero digit run times a power of ten beyond the range is 0 times infinity: invalid.
+    const long scale = exponent - fractionDigits;
+    value =
+        value != 0.0L ? scaleByPowerOfTen(value, scale) : value * scaleByPowerOfTen(1.0L, scale);
     if (!std::isfinite(value)) throw noNumber();
     return negative ? -value : value;
 }
