@@ -91,8 +91,8 @@ const std::array<const char*, 22> extremeTexts = {
     "1E21",
 };
 
-// Texts that are no number, with the separator in force written as ",", and one beyond the
-// extended range.
+// Texts that are no number, with the separator in force written as ",": malformed ones, values
+// beyond the extended range, and zero times a power of ten beyond it.
 const std::array<std::string_view, 12> noNumberTexts = {
     "abc",
     "1,2,3",
