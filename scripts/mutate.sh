@@ -41,7 +41,16 @@ if ! $checkOnly; then
     cmake -S . -B "$buildDir" -DCMAKE_BUILD_TYPE=Release -DMOTREL_BUILD_APP=OFF \
         -DBUILD_TESTING=ON -DMOTREL_BUILD_BENCH=OFF > /dev/null || exit 1
 fi
-build() { cmake --build "$buildDir" --target motrel_calc_tests -j "$(nproc)" >> "$log" 2>&1; }
+buildLog=$buildDir/last-build.log
+build() {
+    cmake --build "$buildDir" --target motrel_calc_tests -j "$(nproc)" > "$buildLog" 2>&1
+    local status=$?
+    cat "$buildLog" >> "$log"
+    return $status
+}
+# The build lists the tests by running the test program; a planted fault that makes the
+# program crash there has been noticed as surely as by a failing test.
+crashedListingTests() { grep -q "Error running test executable" "$buildLog"; }
 runTests() { timeout "$timeLimit" "$tests" --gtest_fail_fast --gtest_brief=1 >> "$log" 2>&1; }
 
 mkdir -p "$buildDir"
@@ -92,8 +101,12 @@ while IFS= read -r line || [[ -n $line ]]; do
     printf '%s\n' "${content/"$from"/"$to"}" > "$file"
     echo "=== $label" >> "$log"
     if ! build; then
-        echo "no build  $label"
-        broken=$((broken + 1))
+        if crashedListingTests; then
+            killed=$((killed + 1))
+        else
+            echo "no build  $label"
+            broken=$((broken + 1))
+        fi
     elif runTests; then
         echo "SURVIVED  $label"
         survivors+=("$label")
