@@ -56,6 +56,11 @@ const ReadingCase readingCases[] = {
     {"exponentSignWithoutDigits", "5E-", "5.0"},
     {"exponentPlusWithoutDigits", "5E+", "5.0"},
     {"manyDigits", "123456789012345678901234567890", "1.23456789012345678901234567890e29", false},
+    // Up to 10^27 the power of ten is exact and the scaling one correctly rounded operation.
+    {"scaledUpBy10To27", "9876543210987654321E27", "9.876543210987654321e45"},
+    {"scaledUpBy10To27WithFraction", "1,234567890123456789E45", "1.234567890123456789e45"},
+    {"scaledDownBy10To27", "0,000000009876543210987654321", "9.876543210987654321e-9"},
+    {"scaledDownBy10To27ByExponent", "3,333333333333333333E-9", "3.333333333333333333e-9"},
     // Exponent digits are taken while the exponent so far is below 500.
     {"exponent499", "1E499", "1e499", false, true},
     {"exponent500TakenWhole", "1E500", "1e500", false, true},
