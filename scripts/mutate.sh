@@ -51,8 +51,8 @@ build() {
 # The build lists the tests by running the test program; a planted fault that makes the
 # program crash there has been noticed as surely as by a failing test.
 crashedListingTests() { grep -q "Error running test executable" "$buildLog"; }
-# In a subshell, so that the shell's own note of a crash goes to the log too.
-runTests() { (timeout "$timeLimit" "$tests" --gtest_fail_fast --gtest_brief=1) >> "$log" 2>&1; }
+# Grouped, so that the shell's own note of a crash goes to the log too.
+runTests() { { timeout "$timeLimit" "$tests" --gtest_fail_fast --gtest_brief=1; } >> "$log" 2>&1; }
 
 mkdir -p "$buildDir"
 : > "$log"
