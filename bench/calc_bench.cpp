@@ -1,121 +1,102 @@
-// The computation of one click on each page, with the software extended format, beside the
-// same computation with the x87 unit's `long double` in the same run: the fields' texts read
-// and stored, the selected quantity computed and stored. After the runs a summary gives each
-// as a ratio of its x87 baseline and its time per click against the 20-microsecond goal.
+// One whole click of every selector of every calculator in the list, as runCalculation makes it
+// (the fields' texts read and stored, the quantity computed, stored and written), beside the
+// same click with the x87 unit's `long double` in the same run: the x87 reading and
+// computation, looked up by the calculator's name, and the library's own writer, so that the
+// ratio shows the cost of the software extended format. The fields hold the midpoints of
+// their typical ranges, the computed field is empty. After the runs a summary gives each click
+// as a ratio of its x87 baseline and its time against the 20-microsecond goal.
 // The x87 baseline exists only where `long double` is the x87 format.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
-#include <functional>
-#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "motrel/intake_timing.h"
+#include "motrel/calculators.h"
 #include "motrel/number_text.h"
-#include "motrel/port_timing.h"
-#include "motrel/port_width.h"
-#include "motrel/speed.h"
 #include "recording_reporter.h"
 #include "x87_reference.h"
 
 namespace {
 
 namespace ref = motrel::x87_reference;
-using Inputs = std::array<double, motrel::maxFieldsPerPage>;
 
-// One click: the page's texts (comma separator) and the selector it computes.
+constexpr char separator = ',';
+
+// One click: the calculator's texts and the selector it computes.
 struct Click {
-    const char* name;
-    const motrel::PageDescription& page;
-    std::vector<std::string> texts;
+    std::string name;  // "<calculator>/<target field key>"
+    const motrel::Calculator* calculator;
     std::size_t selector;
-    std::function<long double(const Inputs&)> x87;
+    std::vector<std::string> texts;
+    const ref::Computation* x87;  // null: no baseline
 };
 
-const std::vector<Click>& clicks() {
-    static const std::vector<Click> all = {
-        {"roadSpeed",
-         motrel::speed::page(),
-         {"", "8000", "10", "44", "4,1    ", "2,15"},
-         0,
-         [](const Inputs& q) { return ref::roadSpeed(q[1], q[2], q[3], q[4], q[5]); }},
-        {"portTiming",
-         motrel::port_timing::page(),
-         {"", "25", "1", "38", "85"},
-         0,
-         [](const Inputs& q) { return ref::portTiming(q[1], q[2], q[3], q[4]); }},
-        {"portHeight",
-         motrel::port_timing::page(),
-         {"120", "", "1", "38", "85"},
-         1,
-         [](const Inputs& q) { return ref::portHeight(q[0], q[2], q[3], q[4]); }},
-        {"intakeTiming",
-         motrel::intake_timing::page(),
-         {"", "50", "40", "1", "38", "85"},
-         0,
-         [](const Inputs& q) { return ref::intakeTiming(q[1], q[2], q[3], q[4], q[5]); }},
-        {"intakeHeight",
-         motrel::intake_timing::page(),
-         {"130", "", "40", "1", "38", "85"},
-         1,
-         [](const Inputs& q) { return ref::intakeHeight(q[0], q[2], q[3], q[4], q[5]); }},
-        {"pistonLength",
-         motrel::intake_timing::page(),
-         {"130", "53,73", "", "1", "38", "85"},
-         2,
-         [](const Inputs& q) { return ref::pistonLength(q[0], q[1], q[3], q[4], q[5]); }},
-        {"actualWidth",
-         motrel::port_width::page(),
-         {"", "20", "40"},
-         0,
-         [](const Inputs& q) { return ref::actualWidth(q[1], q[2]); }},
-        {"portMapWidth",
-         motrel::port_width::page(),
-         {"19,18", "", "40"},
-         1,
-         [](const Inputs& q) { return ref::portMapWidth(q[0], q[2]); }},
-    };
+std::string midpointText(const motrel::FieldInfo& field) {
+    std::array<char, 32> buffer{};
+    const double mid = (field.typical.low + field.typical.high) / 2;
+    std::string text(buffer.data(), std::to_chars(buffer.data(), buffer.data() + 32, mid).ptr);
+    for (char& c : text) {
+        if (c == '.') c = separator;
+    }
+    return text;
+}
+
+std::vector<Click> clicks() {
+    std::vector<Click> all;
+    for (const motrel::Calculator* calculator : motrel::calculators()) {
+        const auto selectors = calculator->page.selectors;
+        const auto x87 = ref::computations(calculator->name);
+        for (std::size_t s = 0; s < selectors.size(); ++s) {
+            Click click{std::string(calculator->name) + "/" +
+                            std::string(calculator->fields[selectors[s].target].key),
+                        calculator,
+                        s,
+                        {},
+                        s < x87.size() ? &x87[s] : nullptr};
+            for (const motrel::FieldInfo& field : calculator->fields) {
+                click.texts.push_back(midpointText(field));
+            }
+            click.texts[selectors[s].target].clear();
+            all.push_back(std::move(click));
+        }
+    }
     return all;
 }
 
 void softwareClick(benchmark::State& state, const Click& click) {
     for (auto _ : state) {
-        std::array<double, motrel::maxFieldsPerPage> q{};
-        for (std::size_t i = 0; i < click.texts.size(); ++i) {
-            if (!click.texts[i].empty()) {
-                q[i] = motrel::roundToDouble(motrel::readNumber(click.texts[i], ','));
-            }
-        }
-        const motrel::Quantities quantities(q.data(), click.texts.size());
         benchmark::DoNotOptimize(
-            motrel::roundToDouble(click.page.selectors[click.selector].compute(quantities)));
+            motrel::runCalculation(click.calculator->page, click.texts, click.selector, separator));
     }
 }
 
 void x87Click(benchmark::State& state, const Click& click) {
     for (auto _ : state) {
-        Inputs q{};
+        std::array<double, motrel::maxFieldsPerPage> q{};
         for (std::size_t i = 0; i < click.texts.size(); ++i) {
             if (!click.texts[i].empty()) {
-                q[i] = ref::roundToDouble(ref::readNumber(click.texts[i], ','));
+                q[i] = ref::roundToDouble(ref::readNumber(click.texts[i], separator));
             }
         }
-        benchmark::DoNotOptimize(ref::roundToDouble(click.x87(q)));
+        const std::span<const double> quantities(q.data(), click.texts.size());
+        const double result = ref::roundToDouble(click.x87->compute(quantities));
+        benchmark::DoNotOptimize(motrel::formatResult(result, separator));
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const Click& click : clicks()) {
-        benchmark::RegisterBenchmark((std::string("software/") + click.name).c_str(), softwareClick,
-                                     click)
+    const std::vector<Click> all = clicks();
+    for (const Click& click : all) {
+        benchmark::RegisterBenchmark(click.name.c_str(), softwareClick, click)
             ->Unit(benchmark::kMicrosecond);
-        if (ref::isX87) {
-            benchmark::RegisterBenchmark((std::string("x87/") + click.name).c_str(), x87Click,
-                                         click)
+        if (ref::isX87 && click.x87) {
+            benchmark::RegisterBenchmark((click.name + "/x87").c_str(), x87Click, click)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
@@ -125,16 +106,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nOne click's computation, software extended format against x87 long double:\n");
-    for (const Click& click : clicks()) {
-        const auto software = reporter.times.find(std::string("software/") + click.name);
-        const auto x87 = reporter.times.find(std::string("x87/") + click.name);
+    std::printf("\nOne whole click, software extended format against x87 long double:\n");
+    for (const Click& click : all) {
+        const auto software = reporter.times.find(click.name);
+        const auto x87 = reporter.times.find(click.name + "/x87");
         if (software == reporter.times.end()) continue;
         const double us = software->second;
         if (x87 != reporter.times.end()) {
-            std::printf("%-14s %6.1fx x87", click.name, us / x87->second);
+            std::printf("%-28s %6.1fx x87", click.name.c_str(), us / x87->second);
         } else {
-            std::printf("%-14s    (no x87 baseline)", click.name);
+            std::printf("%-28s    (no x87 baseline)", click.name.c_str());
         }
         std::printf("   %5.2f us (goal 20 us) %s\n", us, us <= 20 ? "ok" : "OVER THE GOAL");
     }

@@ -10,24 +10,13 @@
 #include <vector>
 
 #include "calc_test_support.h"
+#include "calculator_texts.h"
 
 namespace motrel {
 namespace {
 
-struct CalculatorCase {
-    const char* name;
-    std::string_view caption;
-    std::string_view emptyFieldMessage;
-};
-
-// The speed page words its message differently, with other blanks; both are kept as written.
-const CalculatorCase calculatorCases[] = {
-    {"portTiming", " Transfer / Exhaust ",
-     "There are too many fields left empty, fill them out.   "},
-    {"intakeTiming", "   Intake   ", "There are too many fields left empty, fill them out.   "},
-    {"portWidth", " Port width ", "There are too many fields left empty, fill them out.   "},
-    {"speed", "   Speed , RPM  ", "There are too many fields left empty, fill the out.    "},
-};
+using testing::calculatorTexts;
+using CalculatorCase = testing::CalculatorTexts;
 
 class CalculatorTest : public ::testing::TestWithParam<CalculatorCase> {};
 
@@ -49,13 +38,13 @@ TEST_P(CalculatorTest, AllFieldsEmptyShowItsEmptyFieldMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculators, CalculatorTest, ::testing::ValuesIn(calculatorCases),
+INSTANTIATE_TEST_SUITE_P(Calculators, CalculatorTest, ::testing::ValuesIn(calculatorTexts),
                          testing::RowName());
 
-TEST(CalculatorList, HasARowAboveForEachCalculatorInTabOrder) {
-    ASSERT_EQ(calculators().size(), std::size(calculatorCases));
+TEST(CalculatorList, HasARowOfTextsForEachCalculatorInTabOrder) {
+    ASSERT_EQ(calculators().size(), std::size(calculatorTexts));
     for (std::size_t i = 0; i < calculators().size(); ++i) {
-        EXPECT_EQ(calculators()[i]->name, calculatorCases[i].name);
+        EXPECT_EQ(calculators()[i]->name, calculatorTexts[i].name);
     }
     EXPECT_EQ(findCalculator("nonsense"), nullptr);
 }

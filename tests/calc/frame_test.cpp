@@ -241,6 +241,16 @@ TEST(FrameCallerFault, SelectorBeyondThePagesIsRefused) {
     EXPECT_NO_THROW(runCalculation(fakePage, Texts{"", "6", "3"}, 1, ','));
 }
 
+// A selector writes the field it computes, which need not be the field of its own index.
+Extended cFromAAndB(Quantities q) { return Extended(q[0]) / Extended(q[1]); }
+
+TEST(FrameWrite, GoesToTheSelectorsTargetField) {
+    constexpr Selector onlyC[] = {{2, cFromAAndB}};
+    const PageDescription page{3, onlyC, fakeMessage};
+    const Texts texts = {"6", "3", ""};
+    EXPECT_EQ(textsAfter(texts, click(page, texts, 0, ',')), (Texts{"6", "3", "2"}));
+}
+
 TEST(FrameAfterAnError, NextClickComputesNormally) {
     Texts texts = {"", "6", "0"};
     EXPECT_EQ(click(fakePage, texts, 0, ',').fault, Fault::zeroDivide);

@@ -1,10 +1,11 @@
-// The separator taken from the platform, and the text of the error box.
+// The separator taken from the platform, the text of the error box, and the errors' class names.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "calc_test_support.h"
+#include "motrel/errors.h"
 #include "motrel/number_text.h"
 
 namespace motrel {
@@ -60,6 +61,28 @@ TEST_P(ErrorBoxTextTest, AppendsFullStopAfterCodesAbove46) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest, ::testing::ValuesIn(errorBoxCases),
+                         testing::RowName());
+
+struct ErrorNameCase {
+    const char* name;
+    ErrorKind kind;
+    std::string_view className;
+};
+
+const ErrorNameCase errorNameCases[] = {
+    {"convert", ErrorKind::convert, "EConvertError"},
+    {"invalidOp", ErrorKind::invalidOp, "EInvalidOp"},
+    {"zeroDivide", ErrorKind::zeroDivide, "EZeroDivide"},
+    {"overflow", ErrorKind::overflow, "EOverflow"},
+};
+
+class ErrorKindNameTest : public ::testing::TestWithParam<ErrorNameCase> {};
+
+TEST_P(ErrorKindNameTest, IsTheErrorsClassName) {
+    EXPECT_EQ(errorKindName(GetParam().kind), GetParam().className);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ErrorKindNameTest, ::testing::ValuesIn(errorNameCases),
                          testing::RowName());
 
 }  // namespace

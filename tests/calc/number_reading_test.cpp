@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,11 @@ const ReadingCase readingCases[] = {
     {"exponentSignWithoutDigits", "5E-", "5.0"},
     {"exponentPlusWithoutDigits", "5E+", "5.0"},
     {"manyDigits", "123456789012345678901234567890", "1.23456789012345678901234567890e29", false},
+    // Up to 10^27 the power of ten is exact and the scaling one correctly rounded operation.
+    {"scaledUpBy10To27", "9876543210987654321E27", "9.876543210987654321e45"},
+    {"scaledUpBy10To27WithFraction", "1,234567890123456789E45", "1.234567890123456789e45"},
+    {"scaledDownBy10To27", "0,000000009876543210987654321", "9.876543210987654321e-9"},
+    {"scaledDownBy10To27ByExponent", "3,333333333333333333E-9", "3.333333333333333333e-9"},
     // Exponent digits are taken while the exponent so far is below 500.
     {"exponent499", "1E499", "1e499", false, true},
     {"exponent500TakenWhole", "1E500", "1e500", false, true},
@@ -137,6 +144,79 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumberReadingTest,
                          ::testing::Combine(::testing::ValuesIn(readingCases),
                                             ::testing::Values(',', '.')),
                          testing::RowAndSeparatorName());
+
+// Reading numbers of 20 or more digits exactly: from the 20th digit on, leading zeros of the
+// fraction included, the digits go on in extended precision, and each must still be added.
+// The texts lie where the last digit decides the stored double: next to a tie of doubles
+// below 2^64 (where the extended value is exact), or half a unit above 2^64.
+struct LongDigitRunCase {
+    const char* name;
+    std::string_view text;  // comma as the separator
+    double stored;          // the double the text stores, exactly
+};
+
+const LongDigitRunCase longDigitRunCases[] = {
+    {"fractionWithLeadingZeros", "0,00000000000000000001E25", 100000.0},
+    {"negativeFractionWithLeadingZeros", "-0,000000000000000000025E20", -2.5},
+    {"justAboveATieRoundsUp", "18446744073709550593", 0x1p64},
+    {"onATieRoundsToEven", "18446744073709550592", 0x1p64},
+    {"justBelowATieRoundsDown", "18446744073709550591", 0x1.fffffffffffffp63},
+    {"digitsAcrossTheSeparator", "1844674407370955,0593E4", 0x1p64},
+    {"aboveTwoTo64PastHalfAUnit", "18446744073709553669", 0x1.0000000000001p64},
+    {"trailingZeros", "100000000000000000000", 1e20},
+};
+
+class LongDigitRunTest : public ::testing::TestWithParam<std::tuple<LongDigitRunCase, char>> {};
+
+TEST_P(LongDigitRunTest, StoresTheNearestDouble) {
+    const auto& [row, separator] = GetParam();
+    const std::string text = withSeparator(row.text, separator);
+    const double stored = roundToDouble(readNumber(text, separator));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(row.stored))
+        << text << ": expected " << fullPrecision(row.stored) << ", got " << fullPrecision(stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongDigitRunTest,
+                         ::testing::Combine(::testing::ValuesIn(longDigitRunCases),
+                                            ::testing::Values(',', '.')),
+                         testing::RowAndSeparatorName());
+
+// A power of ten of 10^8192 or more, from the fraction digits less the exponent, makes the
+// value 0: the text is a number, however long. Below that the value underflows to 0 on its own.
+struct LongFractionCase {
+    const char* name;
+    std::string_view sign;
+    std::size_t zeros;           // fraction digits before the last
+    std::string_view lastDigit;  // "1", or empty: zeros only
+    std::string_view exponent;
+};
+
+const LongFractionCase longFractionCases[] = {
+    {"factorBelow10To8192", "", 8190, "1", ""},
+    {"factor10To8192", "", 8191, "1", ""},
+    {"negativeFactor10To8192", "-", 8191, "1", ""},
+    {"factor10To8192WithNegativeExponent", "", 7791, "1", "E-400"},
+    {"factorBelow10To8192WithNegativeExponent", "", 7790, "1", "E-400"},
+    {"factor10To8192WithPositiveExponent", "", 8591, "1", "E400"},
+    {"factorBelow10To8192WithPositiveExponent", "", 8590, "1", "E400"},
+    {"zeroDigitsFactor10To8192", "", 8192, "", ""},
+    {"zeroDigitsFactorBelow10To8192", "", 8191, "", ""},
+};
+
+class LongFractionTest : public ::testing::TestWithParam<LongFractionCase> {};
+
+TEST_P(LongFractionTest, ReadsAsZero) {
+    const LongFractionCase& row = GetParam();
+    const std::string text = std::string(row.sign) + "0," + std::string(row.zeros, '0') +
+                             std::string(row.lastDigit) + std::string(row.exponent);
+    Extended read;
+    ASSERT_NO_THROW(read = readNumber(text, ',')) << "no number";
+    EXPECT_TRUE(read.isZero()) << fullPrecision(read);
+    EXPECT_EQ(read.isNegative(), !row.sign.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongFractionTest, ::testing::ValuesIn(longFractionCases),
+                         testing::RowName());
 
 // A pasted text may hold a NUL; the message must still quote all of it, not stop there.
 TEST(NumberReading, QuotesATextWithANulWhole) {

@@ -1,12 +1,11 @@
-// The result format against an independent reference built on std::to_chars, over many random
-// doubles: 18 significant digits (ties to even, which to_chars gives exactly), then two
-// decimals half away from zero; or 15 significant digits in general notation from 1E18 on.
+// The result format against an independent reference built on std::to_chars
+// (result_format_reference.h), over many random doubles.
+#include "result_format_reference.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -22,84 +21,8 @@ namespace motrel {
 namespace {
 
 using testing::fullPrecision;
-
-// A magnitude in decimal: value = 0.digits... scaled so that digits[0] has place value 10^exponent.
-struct Decimal {
-    std::string digits;  // 18 significant digits
-    int exponent;
-};
-
-Decimal eighteenDigits(double magnitude) {
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17)
-            .ptr;
-    const std::string text(buffer, end);  // d.ddddddddddddddddde+XX
-    const auto e = text.find('e');
-    return {text.substr(0, 1) + text.substr(2, e - 2), std::stoi(text.substr(e + 1))};
-}
-
-// Adds one to a string of decimal digits.
-void increment(std::string& digits) {
-    auto i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) {
-        digits = "1" + digits;
-    } else {
-        ++digits[i - 1];
-    }
-}
-
-std::string referenceFixed(double value, char separator) {
-    const Decimal d = eighteenDigits(std::fabs(value));
-    std::string integerPart;
-    std::string fraction;
-    if (d.exponent >= 0) {
-        integerPart = d.digits.substr(0, static_cast<std::size_t>(d.exponent) + 1);
-        fraction = d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
-    } else {
-        fraction = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    }
-    fraction.resize(std::max<std::size_t>(fraction.size(), 3), '0');
-    std::string cents = integerPart + fraction.substr(0, 2);
-    if (fraction[2] >= '5') increment(cents);
-
-    std::string whole = cents.substr(0, cents.size() - 2);
-    std::string decimals = cents.substr(cents.size() - 2);
-    whole.erase(0, whole.find_first_not_of('0') == std::string::npos
-                       ? whole.size()
-                       : whole.find_first_not_of('0'));
-    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-    if (whole.empty() && decimals.empty()) {
-        if (value == 0 || d.exponent < -3) return "";
-        return std::string(1, separator) + "00";
-    }
-    std::string text = value < 0 ? "-" : "";
-    text += whole;
-    if (!decimals.empty()) text += separator + decimals;
-    return text;
-}
-
-// 15 significant digits from the 18-digit decimal, rounding half away from zero; nullopt when
-// digits 16 to 18 are exactly 500, where the tie rule of that second step would decide.
-std::optional<std::string> referenceGeneral(double value, char separator) {
-    const Decimal d = eighteenDigits(std::fabs(value));
-    if (d.digits.substr(15) == "500") return std::nullopt;
-    std::string digits = d.digits.substr(0, 15);
-    int exponent = d.exponent;
-    if (d.digits[15] >= '5') {
-        increment(digits);
-        if (digits.size() > 15) {
-            digits.pop_back();
-            ++exponent;
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string text = value < 0 ? "-" : "";
-    text += digits.substr(0, 1);
-    if (digits.size() > 1) text += separator + digits.substr(1);
-    return text + "E" + std::to_string(exponent);
-}
+using testing::referenceFixed;
+using testing::referenceGeneral;
 
 // Doubles in [low, high) of both signs: log-uniform magnitudes, random bit patterns, and values
 // next to the two-decimal ties n + 0.005, where the 18-digit step decides.

@@ -75,6 +75,12 @@ const FormatCase formatCases[] = {
     {"generalNegativeInteger", -1e20, "-1E20"},
     {"generalFifteenDigits", 1.23456789012345678e20, "1,23456789012346E20"},
     {"generalLargestDouble", DBL_MAX, "1,79769313486232E308"},
+    // Rounding to 15 digits may carry into a new leading digit, which moves the exponent.
+    {"generalCarryIntoNextPower", 9999999999999997952.0, "1E19"},
+    {"generalNegativeCarryIntoNextPower", -9999999999999997952.0, "-1E19"},
+    {"generalCarryBelow1E21", std::nextafter(1e21, 0.0), "1E21"},
+    {"generalNoCarryBelowTheHalf", 9999999999999991808.0, "9,99999999999999E18"},
+    {"generalCarryWithinTheDigits", std::nextafter(2e20, 0.0), "2E20"},
 };
 
 class ResultFormatTest : public ::testing::TestWithParam<std::tuple<FormatCase, char>> {};

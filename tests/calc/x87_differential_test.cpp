@@ -1,29 +1,38 @@
-// The software extended format against the x87 unit's `long double`: a million random clicks
-// over the four pages must read every field and store every result bit for bit as the x87
-// computations did. The exception are clicks in which the x87 library's own sine, cosine or
-// arc tangent returned another last bit than the software format for the same argument: those
-// functions are not correctly rounded there (glibc's sinl and cosl, the unit's fpatan), and the
-// difference may reach the stored result. They are counted and shown, not compared.
+// The software extended format against the x87 unit's `long double`, through whole clicks: a
+// million random clicks over every calculator of the list. Each click runs in the library and
+// in an x87 click written here apart from the library's frame, format and texts: the x87
+// reading, the empty-field rule with the messages of calculator_texts.h, the x87 computation,
+// the to_chars-based writer of result_format_reference.h and the error messages written out
+// below. Both must store every field and the result bit for bit, and show the same: the text
+// written into the same field, the same dialog message, or a failure of the same kind, message
+// and quote.
+//
+// Not compared are the clicks in which the x87 library's own sine, cosine or arc tangent
+// returned another last bit than the software format for the same argument. That is sound:
+// the software functions were checked from outside against a correctly rounded reference,
+// 200,000 arguments each for sine and cosine all correctly rounded, and every arc tangent in
+// the first octant correctly rounded. Where the two differ, the x87 library (glibc's sinl and
+// cosl, the unit's fpatan) is the one off in its last bit, not the software format. Those
+// clicks are counted and shown.
 // The x87 reference exists only where `long double` is the x87 format; on every other
 // platform this test is skipped.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cstdint>
-#include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc_test_support.h"
-#include "motrel/intake_timing.h"
-#include "motrel/port_timing.h"
-#include "motrel/port_width.h"
-#include "motrel/speed.h"
+#include "calculator_texts.h"
+#include "motrel/calculators.h"
+#include "result_format_reference.h"
 #include "x87_reference.h"
 
 namespace motrel {
@@ -32,53 +41,7 @@ namespace {
 namespace ref = x87_reference;
 using testing::Fault;
 
-constexpr int clicksPerPage = 250'000;
-
-using Inputs = std::array<double, maxFieldsPerPage>;
-using Reference = std::function<long double(const Inputs&)>;
-
-// A field's plausible values, for the ordinary texts.
-struct FieldRange {
-    double low;
-    double high;
-};
-
-struct PageUnderTest {
-    const char* name;
-    const PageDescription& page;
-    std::vector<FieldRange> ranges;   // per field, in reading order
-    std::vector<Reference> computes;  // the x87 computation of each selector, in testing order
-};
-
-const std::vector<PageUnderTest>& pages() {
-    using namespace speed;
-    static const std::vector<PageUnderTest> all = {
-        {"speed",
-         speed::page(),
-         {{0, 200}, {0, 20000}, {5, 60}, {5, 60}, {1, 10}, {1, 3}},
-         {[](const Inputs& q) { return ref::roadSpeed(q[N], q[F], q[R], q[G], q[C]); },
-          [](const Inputs& q) { return ref::engineSpeed(q[V], q[F], q[R], q[G], q[C]); },
-          [](const Inputs& q) { return ref::frontSprocket(q[V], q[N], q[R], q[G], q[C]); },
-          [](const Inputs& q) { return ref::rearSprocket(q[V], q[N], q[F], q[G], q[C]); }}},
-        {"portTiming",
-         port_timing::page(),
-         {{-720, 720}, {0, 200}, {-2, 5}, {20, 80}, {60, 150}},
-         {[](const Inputs& q) { return ref::portTiming(q[1], q[2], q[3], q[4]); },
-          [](const Inputs& q) { return ref::portHeight(q[0], q[2], q[3], q[4]); }}},
-        {"intakeTiming",
-         intake_timing::page(),
-         {{-720, 720}, {0, 250}, {-5, 80}, {-2, 5}, {20, 80}, {60, 150}},
-         {[](const Inputs& q) { return ref::intakeTiming(q[1], q[2], q[3], q[4], q[5]); },
-          [](const Inputs& q) { return ref::intakeHeight(q[0], q[2], q[3], q[4], q[5]); },
-          [](const Inputs& q) { return ref::pistonLength(q[0], q[1], q[3], q[4], q[5]); }}},
-        {"portWidth",
-         port_width::page(),
-         {{-100, 100}, {-300, 300}, {-100, 100}},
-         {[](const Inputs& q) { return ref::actualWidth(q[1], q[2]); },
-          [](const Inputs& q) { return ref::portMapWidth(q[0], q[2]); }}},
-    };
-    return all;
-}
+constexpr int clicksPerCalculator = 250'000;
 
 // What storing a value gave: its bits, or the fault.
 struct Stored {
@@ -128,35 +91,82 @@ const std::array<const char*, 22> extremeTexts = {
     "1E21",
 };
 
+// Texts that are no number, with the separator in force written as ",": malformed ones, values
+// beyond the extended range, and zero times a power of ten beyond it.
+const std::array<std::string_view, 12> noNumberTexts = {
+    "abc",
+    "1,2,3",
+    "- 3",
+    "   ",
+    "1E5000",
+    "2E4932",
+    "12a",
+    "E5",
+    "\t12",
+    "1 2",
+    "0E4933",
+    std::string_view("1\0"
+                     "2",
+                     3),
+};
+
+std::optional<std::size_t> fieldIndex(const Calculator& calculator, std::string_view key) {
+    for (std::size_t i = 0; i < calculator.fields.size(); ++i) {
+        if (calculator.fields[i].key == key) return i;
+    }
+    return std::nullopt;
+}
+
 class ClickGenerator {
 public:
     explicit ClickGenerator(std::uint64_t seed) : random_(seed) {}
 
-    // One text per field of the page.
-    std::vector<std::string> texts(const PageUnderTest& p, char separator) {
+    // One text per field of the calculator.
+    std::vector<std::string> texts(const Calculator& calculator, char separator) {
         std::vector<std::string> out;
-        for (const FieldRange& range : p.ranges) out.push_back(fieldText(range, separator));
-        if (p.ranges.size() >= 5 && chance(0.15)) closeTheArc(p, out, separator);
+        for (const FieldInfo& field : calculator.fields) {
+            out.push_back(fieldText(field.typical, separator));
+        }
+        if (chance(0.15)) closeTheArc(calculator, out, separator);
         return out;
     }
 
 private:
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
     int upTo(int n) { return std::uniform_int_distribution<int>(0, n)(random_); }
+    double within(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
 
-    std::string fieldText(const FieldRange& range, char separator) {
-        const double kind = std::uniform_real_distribution<double>(0, 1)(random_);
+    // A real engine's values most often; then a range five times as wide around them, reaching
+    // negative and impossible values; then the other extremes of a text, and texts that are no
+    // number.
+    std::string fieldText(TypicalRange typical, char separator) {
+        const double kind = within(0, 1);
+        const double width = typical.high - typical.low;
+        if (kind < 0.35) return decimals(within(typical.low, typical.high), upTo(3), separator);
         if (kind < 0.55) {
-            return decimals(std::uniform_real_distribution<double>(range.low, range.high)(random_),
-                            upTo(3), separator);
+            return decimals(within(typical.low - 2 * width, typical.high + 2 * width), upTo(3),
+                            separator);
         }
-        if (kind < 0.62) return negated(decimals(range.high * chance(0.5), upTo(2), separator));
+        if (kind < 0.62) return negated(decimals(typical.high * chance(0.5), upTo(2), separator));
         if (kind < 0.70) return {};  // empty: the quantity is 0
         if (kind < 0.85) return anyDouble(separator);
-        if (kind < 0.95)
+        if (kind < 0.93) {
             return withSeparator(extremeTexts[upTo(extremeTexts.size() - 1)], separator);
-        return negated(
-            decimals(std::uniform_real_distribution<double>(0, 1e6)(random_), upTo(12), separator));
+        }
+        if (kind < 0.97) return noNumber(separator);
+        return negated(decimals(within(0, 1e6), upTo(12), separator));
+    }
+
+    // A text that is no number; sometimes a number written with the other separator.
+    std::string noNumber(char separator) {
+        if (chance(0.2)) return separator == ',' ? "1.5" : "1,5";
+        std::string text(noNumberTexts[upTo(noNumberTexts.size() - 1)]);
+        for (char& c : text) {
+            if (c == ',') c = separator;
+        }
+        return text;
     }
 
     std::string negated(std::string text) { return chance(0.5) ? "-" + text : text; }
@@ -190,37 +200,44 @@ private:
 
     // Makes the arc cosine's argument +1 or -1 up to the rounding of decimal fractions: a port
     // height of D or D + S, an intake height of D + P or D + P + S. Hundredths keep the sum
-    // exact in decimal.
-    void closeTheArc(const PageUnderTest& p, std::vector<std::string>& texts, char separator) {
+    // exact in decimal. Only on a calculator with those fields.
+    void closeTheArc(const Calculator& calculator, std::vector<std::string>& texts,
+                     char separator) {
+        auto height = fieldIndex(calculator, "portHeight");
+        if (!height) height = fieldIndex(calculator, "intakeHeight");
+        const auto deck = fieldIndex(calculator, "deck");
+        const auto stroke = fieldIndex(calculator, "stroke");
+        const auto piston = fieldIndex(calculator, "pistonLength");
+        if (!height || !deck || !stroke) return;
+
         const auto hundredths = [&](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random_);
         };
-        const int deck = hundredths(-200, 500);
-        const int stroke = hundredths(1000, 8000);
-        const bool intake = p.ranges.size() == 6;
-        const int piston = intake ? hundredths(0, 8000) : 0;
-        const int height = deck + piston + (chance(0.5) ? stroke : 0);
         const auto text = [&](int h) { return decimals(h / 100.0, 2, separator); };
-        const std::size_t heightField = 1;
-        const std::size_t first = intake ? 2 : 2;  // piston (intake) or deck (port)
-        texts[heightField] = text(height);
-        if (intake) texts[first] = text(piston);
-        texts[intake ? 3 : 2] = text(deck);
-        texts[intake ? 4 : 3] = text(stroke);
+        const int deckLength = hundredths(-200, 500);
+        const int strokeLength = hundredths(1000, 8000);
+        const int pistonLength = piston ? hundredths(0, 8000) : 0;
+        texts[*height] = text(deckLength + pistonLength + (chance(0.5) ? strokeLength : 0));
+        texts[*deck] = text(deckLength);
+        texts[*stroke] = text(strokeLength);
+        if (piston) texts[*piston] = text(pistonLength);
     }
 
     std::mt19937_64 random_;
 };
 
-struct ClickResult {
+// What a click stored: each field read up to the first that failed, and the result, if the
+// fields were read.
+struct StoredValues {
     std::vector<Stored> fields;
     Stored result;
-    friend bool operator==(const ClickResult&, const ClickResult&) = default;
+    friend bool operator==(const StoredValues&, const StoredValues&) = default;
 };
 
-ClickResult softwareClick(const PageUnderTest& p, const std::vector<std::string>& texts,
-                          std::size_t selector, char separator) {
-    ClickResult out;
+// The library's stored values, from its own reading and computation.
+StoredValues softwareStored(const PageDescription& page, const std::vector<std::string>& texts,
+                            std::size_t selector, char separator) {
+    StoredValues out;
     std::array<double, maxFieldsPerPage> quantities{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].empty()) continue;
@@ -229,79 +246,163 @@ ClickResult softwareClick(const PageUnderTest& p, const std::vector<std::string>
         quantities[i] = std::bit_cast<double>(out.fields.back().bits);
     }
     const Quantities q(quantities.data(), texts.size());
-    out.result = store([&] { return roundToDouble(p.page.selectors[selector].compute(q)); });
+    out.result = store([&] { return roundToDouble(page.selectors[selector].compute(q)); });
     return out;
 }
 
-ClickResult x87Click(const PageUnderTest& p, const std::vector<std::string>& texts,
-                     std::size_t selector, char separator) {
-    ClickResult out;
-    Inputs quantities{};
+// The click as the x87 program made it: what it stored and what it showed.
+struct X87Click {
+    StoredValues stored;
+    ClickResult shown;
+    bool anyText = false;  // the writer leaves a tie of its second rounding open
+};
+
+// The error messages, written out here rather than taken from the library.
+Failure x87Failure(Fault fault, const std::string& fieldText) {
+    switch (fault) {
+        case Fault::convert:
+            return {ErrorKind::convert, "'" + fieldText + "' is not a valid floating point value",
+                    1, fieldText.size()};
+        case Fault::invalidOp:
+            return {ErrorKind::invalidOp, "Invalid floating point operation"};
+        case Fault::zeroDivide:
+            return {ErrorKind::zeroDivide, "Floating point division by zero"};
+        case Fault::overflow:
+        case Fault::none:
+            break;
+    }
+    return {ErrorKind::overflow, "Floating point overflow"};
+}
+
+// Two or more empty fields show the dialog instead of computing.
+constexpr int emptyFieldsForTheDialog = 2;
+
+X87Click x87Click(const ref::Computation& computation, std::string_view emptyFieldMessage,
+                  const std::vector<std::string>& texts, char separator) {
+    X87Click out;
+    std::array<double, maxFieldsPerPage> quantities{};
+    int emptyFields = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].empty()) continue;
-        out.fields.push_back(
-            store([&] { return ref::roundToDouble(ref::readNumber(texts[i], separator)); }));
-        if (out.fields.back().fault != Fault::none) return out;
-        quantities[i] = std::bit_cast<double>(out.fields.back().bits);
+        if (texts[i].empty()) {
+            ++emptyFields;
+            continue;
+        }
+        const Stored field =
+            store([&] { return ref::roundToDouble(ref::readNumber(texts[i], separator)); });
+        out.stored.fields.push_back(field);
+        if (field.fault != Fault::none) {
+            out.shown = x87Failure(field.fault, texts[i]);
+            return out;
+        }
+        quantities[i] = std::bit_cast<double>(field.bits);
     }
-    out.result = store([&] { return ref::roundToDouble(p.computes[selector](quantities)); });
+    // The result is computed and compared even where the dialog stops the click.
+    const std::span<const double> q(quantities.data(), texts.size());
+    out.stored.result = store([&] { return ref::roundToDouble(computation.compute(q)); });
+    if (emptyFields >= emptyFieldsForTheDialog) {
+        out.shown = ShowEmptyFieldDialog{emptyFieldMessage};
+    } else if (out.stored.result.fault != Fault::none) {
+        out.shown = x87Failure(out.stored.result.fault, {});
+    } else {
+        const auto text =
+            testing::referenceText(std::bit_cast<double>(out.stored.result.bits), separator);
+        out.shown = WriteField{computation.target, text.value_or("")};
+        out.anyText = !text;
+    }
     return out;
 }
 
-std::string describe(const ClickResult& r) {
+std::string describe(const StoredValues& r) {
+    const auto value = [](const Stored& s) {
+        return s.fault == Fault::none ? testing::fullPrecision(std::bit_cast<double>(s.bits))
+                                      : std::string(testing::faultName(s.fault));
+    };
     std::string out;
-    for (const Stored& s : r.fields) {
-        out += s.fault == Fault::none ? testing::fullPrecision(std::bit_cast<double>(s.bits))
-                                      : testing::faultName(s.fault);
-        out += "; ";
+    for (const Stored& s : r.fields) out += value(s) + "; ";
+    return out + "-> " + value(r.result);
+}
+
+std::string describe(const ClickResult& shown) {
+    if (const auto* write = std::get_if<WriteField>(&shown)) {
+        return "writes '" + write->text + "' into field " + std::to_string(write->field);
     }
-    return out + "-> " +
-           (r.result.fault == Fault::none
-                ? testing::fullPrecision(std::bit_cast<double>(r.result.bits))
-                : testing::faultName(r.result.fault));
+    if (const auto* dialog = std::get_if<ShowEmptyFieldDialog>(&shown)) {
+        return "shows the dialog '" + std::string(dialog->message) + "'";
+    }
+    if (const auto* failure = std::get_if<Failure>(&shown)) {
+        return std::string(errorKindName(failure->kind)) + " '" + failure->message +
+               "', quote at " + std::to_string(failure->quoteOffset) + " of " +
+               std::to_string(failure->quoteLength);
+    }
+    return "writes nothing";
+}
+
+// Whether the library showed what the x87 program did; any text where the writer left it open.
+bool sameShown(const ClickResult& software, const X87Click& x87) {
+    const auto* write = std::get_if<WriteField>(&software);
+    const auto* expected = std::get_if<WriteField>(&x87.shown);
+    if (x87.anyText && write && expected) return write->field == expected->field;
+    return describe(software) == describe(x87.shown);
 }
 
 class X87DifferentialTest : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(X87DifferentialTest, RandomClicksMatchTheX87Unit) {
+TEST_P(X87DifferentialTest, RandomClicksMatchTheX87Program) {
     if (!ref::isX87) GTEST_SKIP() << "long double is not the x87 format here: no reference";
-    const PageUnderTest& p = pages()[GetParam()];
+    const Calculator& calculator = *calculators()[GetParam()];
+    const PageDescription& page = calculator.page;
+    const std::span<const ref::Computation> computations = ref::computations(calculator.name);
+    ASSERT_EQ(computations.size(), page.selectors.size())
+        << "the x87 reference has no computation for each selector of calculator '"
+        << calculator.name << "'";
+    const testing::CalculatorTexts* texts = testing::textsOf(calculator.name);
+    ASSERT_NE(texts, nullptr) << "calculator_texts.h has no texts of calculator '"
+                              << calculator.name << "'";
+
     ClickGenerator generate(0x5EED0000u + GetParam());
     ref::compareTranscendentals(true);
     int mismatches = 0;
     int libraryDifferences = 0;  // clicks whose x87 sine, cosine or arc tangent differed
     int libraryDifferencesStored = 0;
-    for (int click = 0; click < clicksPerPage; ++click) {
+    int textsLeftOpen = 0;
+    for (int click = 0; click < clicksPerCalculator; ++click) {
         const char separator = click % 2 == 0 ? ',' : '.';
-        const std::vector<std::string> texts = generate.texts(p, separator);
-        const std::size_t selector = static_cast<std::size_t>(click) % p.computes.size();
-        const ClickResult software = softwareClick(p, texts, selector, separator);
+        const std::vector<std::string> fields = generate.texts(calculator, separator);
+        const std::size_t selector = static_cast<std::size_t>(click) % computations.size();
+        const ClickResult shown = runCalculation(page, fields, selector, separator);
+        const StoredValues stored = softwareStored(page, fields, selector, separator);
         ref::takeTranscendentalDifference();
-        const ClickResult x87 = x87Click(p, texts, selector, separator);
+        const X87Click x87 =
+            x87Click(computations[selector], texts->emptyFieldMessage, fields, separator);
         if (ref::takeTranscendentalDifference()) {
             ++libraryDifferences;
-            libraryDifferencesStored += software == x87 ? 0 : 1;
+            libraryDifferencesStored += stored == x87.stored ? 0 : 1;
             continue;
         }
-        if (software == x87) continue;
+        textsLeftOpen += x87.anyText ? 1 : 0;
+        if (stored == x87.stored && sameShown(shown, x87)) continue;
         if (++mismatches <= 10) {
-            std::string fields;
-            for (const auto& t : texts) fields += "'" + t + "' ";
-            ADD_FAILURE() << p.name << " selector " << selector << ", fields " << fields
-                          << "\n software " << describe(software) << "\n x87      "
-                          << describe(x87);
+            std::string quoted;
+            for (const auto& t : fields) quoted += "'" + t + "' ";
+            ADD_FAILURE() << calculator.name << " selector " << selector << ", fields " << quoted
+                          << "\n software " << describe(stored) << "\n x87      "
+                          << describe(x87.stored) << "\n software " << describe(shown)
+                          << "\n x87      " << describe(x87.shown);
         }
     }
     ref::compareTranscendentals(false);
-    std::cout << p.name << ": " << clicksPerPage << " clicks; in " << libraryDifferences
+    std::cout << calculator.name << ": " << clicksPerCalculator << " clicks; in "
+              << libraryDifferences
               << " the x87 library's sine, cosine or arc tangent differed in its last bit, and "
-              << libraryDifferencesStored << " of those stored another result\n";
+              << libraryDifferencesStored << " of those stored another result; " << textsLeftOpen
+              << " written texts on a tie the writer leaves open\n";
     EXPECT_EQ(mismatches, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, X87DifferentialTest, ::testing::Range<std::size_t>(0, 4),
+INSTANTIATE_TEST_SUITE_P(Calculators, X87DifferentialTest,
+                         ::testing::Range<std::size_t>(0, calculators().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& row) {
-                             return std::string(pages()[row.param].name);
+                             return std::string(calculators()[row.param]->name);
                          });
 
 }  // namespace

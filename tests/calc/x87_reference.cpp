@@ -9,6 +9,10 @@
 
 #include "motrel/errors.h"
 #include "motrel/extended.h"
+#include "motrel/intake_timing.h"
+#include "motrel/port_timing.h"
+#include "motrel/port_width.h"
+#include "motrel/speed.h"
 
 namespace motrel::x87_reference {
 
@@ -179,7 +183,10 @@ long double readNumber(std::string_view text, char separator) {
     if (i != end) throw noNumber();
 
     long double value = inExtended ? extendedDigits : static_cast<long double>(integerDigits);
-    if (value != 0.0L) value = scaleByPowerOfTen(value, exponent - fractionDigits);
+    // A zero digit run times a power of ten beyond the range is 0 times infinity: invalid.
+    const long scale = exponent - fractionDigits;
+    value =
+        value != 0.0L ? scaleByPowerOfTen(value, scale) : value * scaleByPowerOfTen(1.0L, scale);
     if (!std::isfinite(value)) throw noNumber();
     return negative ? -value : value;
 }
@@ -254,6 +261,48 @@ long double portMapWidth(double W, double B) {
     scale = scale * 180;
     scale = scale / storedPi;
     return ((halfAngle * scale) / 180).value();
+}
+
+// Each page's selectors, in its testing order, with the page's field indices.
+namespace {
+
+using Q = std::span<const double>;
+namespace sp = speed;
+namespace pt = port_timing;
+namespace it = intake_timing;
+namespace pw = port_width;
+
+constexpr std::array<Computation, 4> speedComputations = {{
+    {sp::V, [](Q q) { return roadSpeed(q[sp::N], q[sp::F], q[sp::R], q[sp::G], q[sp::C]); }},
+    {sp::N, [](Q q) { return engineSpeed(q[sp::V], q[sp::F], q[sp::R], q[sp::G], q[sp::C]); }},
+    {sp::F, [](Q q) { return frontSprocket(q[sp::V], q[sp::N], q[sp::R], q[sp::G], q[sp::C]); }},
+    {sp::R, [](Q q) { return rearSprocket(q[sp::V], q[sp::N], q[sp::F], q[sp::G], q[sp::C]); }},
+}};
+
+constexpr std::array<Computation, 2> portTimingComputations = {{
+    {pt::T, [](Q q) { return portTiming(q[pt::H], q[pt::D], q[pt::S], q[pt::L]); }},
+    {pt::H, [](Q q) { return portHeight(q[pt::T], q[pt::D], q[pt::S], q[pt::L]); }},
+}};
+
+constexpr std::array<Computation, 3> intakeTimingComputations = {{
+    {it::T, [](Q q) { return intakeTiming(q[it::I], q[it::P], q[it::D], q[it::S], q[it::L]); }},
+    {it::I, [](Q q) { return intakeHeight(q[it::T], q[it::P], q[it::D], q[it::S], q[it::L]); }},
+    {it::P, [](Q q) { return pistonLength(q[it::T], q[it::I], q[it::D], q[it::S], q[it::L]); }},
+}};
+
+constexpr std::array<Computation, 2> portWidthComputations = {{
+    {pw::W, [](Q q) { return actualWidth(q[pw::M], q[pw::B]); }},
+    {pw::M, [](Q q) { return portMapWidth(q[pw::W], q[pw::B]); }},
+}};
+
+}  // namespace
+
+std::span<const Computation> computations(std::string_view calculatorName) {
+    if (calculatorName == "speed") return speedComputations;
+    if (calculatorName == "portTiming") return portTimingComputations;
+    if (calculatorName == "intakeTiming") return intakeTimingComputations;
+    if (calculatorName == "portWidth") return portWidthComputations;
+    return {};
 }
 
 }  // namespace motrel::x87_reference

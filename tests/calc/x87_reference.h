@@ -3,7 +3,9 @@
 // Meaningful only where `long double` is the x87 80-bit format (`isX87`).
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <span>
 #include <string_view>
 
 namespace motrel::x87_reference {
@@ -36,5 +38,16 @@ long double intakeHeight(double T, double P, double D, double S, double L);
 long double pistonLength(double T, double I, double D, double S, double L);
 long double actualWidth(double M, double B);
 long double portMapWidth(double W, double B);
+
+// The x87 computation of one selector: the field it writes, and its value from the page's
+// quantities in reading order.
+struct Computation {
+    std::size_t target;
+    long double (*compute)(std::span<const double> quantities);
+};
+
+// The computations of the calculator of that name, one per selector in the page's testing
+// order; empty for a calculator the reference does not know.
+std::span<const Computation> computations(std::string_view calculatorName);
 
 }  // namespace motrel::x87_reference
