@@ -67,6 +67,8 @@ for source in "${sources[@]}"; do
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n; done
 
+# Node reads the site's .js files as the ES modules they are (the tests import the engine).
+echo '{"type": "module"}' > "$out/package.json"
 rm -rf "$site"
 mkdir -p "$site/engine"
 exports=_motrel_calculators_json,_motrel_input,_motrel_click,_motrel_separator_from

@@ -140,7 +140,8 @@ std::string listAsJson() {
             out += field.hasDecimalDefault() ? "true" : "false";
             out += ",\"hint\":";
             appendJson(out, field.hint);
-            out += '}';
+            out += ",\"typical\":[" + std::to_string(field.typical.low) + ',' +
+                   std::to_string(field.typical.high) + "]}";
         }
         out += "]}";
     }
@@ -154,7 +155,7 @@ extern "C" {
 
 // The calculators as JSON, NUL-terminated: [{name, caption, emptyFieldMessage, selectors (the
 // target field of each, in testing order), fields: [{key, caption, unit, defaultText,
-// hasDecimalDefault, hint}]}].
+// hasDecimalDefault, hint, typical: [low, high], values of a real engine}]}].
 const char* motrel_calculators_json() {
     static const std::string json = listAsJson();
     return json.c_str();

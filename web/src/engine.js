@@ -7,7 +7,8 @@
 //
 //   engine.calculators   the calculators in the order of the tabs:
 //                        [{name, caption, emptyFieldMessage, selectors: [target field index],
-//                          fields: [{key, caption, unit, defaultText, hasDecimalDefault, hint}]}]
+//                          fields: [{key, caption, unit, defaultText, hasDecimalDefault, hint,
+//                                    typical: [low, high]}]}]
 //   engine.click(calculator, texts, selector, separator)
 //                        one click of a page's CALC! button: the calculator's index, its field
 //                        texts (strings, in field order), the checked selector's index or null,

@@ -80,7 +80,8 @@ export class Page {
         const caption = element('label', { htmlFor: id, className: 'caption', text: field.caption });
         const unit = element('span', { className: 'unit', text: field.unit, 'aria-hidden': 'true' });
         const row = element('div', { className: 'field-row' });
-        const cell = element('span', { className: 'selector-cell' });
+        // The selector's cell is its label, so that the whole cell is its touch target.
+        const cell = element(form.calculator.selectors.includes(i) ? 'label' : 'span', { className: 'selector-cell' });
         if (form.calculator.selectors.includes(i)) {
             const selector = element('input', {
                 type: 'radio', name: `select-${form.calculator.name}`, id: `${id}-select`,

@@ -26,6 +26,7 @@ describe('calculator list', () => {
         assert.deepEqual(gear, {
             key: 'gearRatio', caption: 'Intern. gear ratio:', unit: '', defaultText: '4,1    ',
             hasDecimalDefault: true, hint: 'Crankshaft gear to the front sprocket axel gear ratio.      ',
+            typical: [3, 5],
         });
     });
 
