@@ -24,12 +24,11 @@ export function fieldName(field) {
     return [spoken(field.caption), spoken(field.unit)].filter((part) => part !== '').join(' ');
 }
 
-// The address's host must be the test server's for every request the page makes.
-export function watchOrigins(page) {
+// Every request the page makes whose origin is not the given one.
+export function watchOrigins(page, origin) {
     const foreign = [];
     page.on('request', (request) => {
-        const url = new URL(request.url());
-        if (url.origin !== new URL(page.url() || 'http://127.0.0.1').origin && url.protocol !== 'data:') foreign.push(request.url());
+        if (new URL(request.url()).origin !== origin) foreign.push(request.url());
     });
     return foreign;
 }
