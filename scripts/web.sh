@@ -36,7 +36,9 @@ site="$out/site"
 mkdir -p "$objects"
 
 # -fwasm-exceptions: the library throws internally; native WebAssembly exceptions are smaller
-# and faster than exceptions emulated in JavaScript. -Oz: the first visit's size budget.
+# and faster than exceptions emulated in JavaScript. -O2, not -Oz: the software extended
+# arithmetic runs four times slower at -Oz (a click with a result: 56 against 18 us under
+# Node), for 11 kB less gzip-compressed (scripts/bench-web.sh).
 # Boost's headers come from Debian's /usr/include, seen through a folder of their own, so that
 # none of the host's C library headers can shadow emscripten's.
 mkdir -p "$out/include"
@@ -47,7 +49,7 @@ policies=()
 for error in DOMAIN POLE OVERFLOW EVALUATION ROUNDING; do
     policies+=("-DBOOST_MATH_${error}_ERROR_POLICY=user_error")
 done
-cxxflags=(-std=c++20 -Oz -fwasm-exceptions -Icalc/include -isystem "$out/include" "${policies[@]}"
+cxxflags=(-std=c++20 -O2 -fwasm-exceptions -Icalc/include -isystem "$out/include" "${policies[@]}"
           -include web/engine/boost_errors.h)
 sources=(calc/src/*.cpp web/engine/engine.cpp)
 headers=(calc/include/motrel/*.h calc/src/*.h web/engine/*.h scripts/web.sh)
@@ -72,7 +74,7 @@ echo '{"type": "module"}' > "$out/package.json"
 rm -rf "$site"
 mkdir -p "$site/engine"
 exports=_motrel_calculators_json,_motrel_input,_motrel_click,_motrel_separator_from
-em++ -Oz -fwasm-exceptions "$objects"/*.o -o "$site/engine/motrel.js" \
+em++ -O2 -fwasm-exceptions "$objects"/*.o -o "$site/engine/motrel.js" \
     -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createMotrelEngine -sENVIRONMENT=web \
     -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS="$exports" \
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString

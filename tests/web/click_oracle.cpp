@@ -88,6 +88,7 @@ const std::vector<std::string> pieces{
     "NaN",
     "INF",
     "\xE2\x80\xAE",
+    "\xEF\xBB\xBF",
 };
 
 std::string typicalText(std::mt19937_64& random, const motrel::FieldInfo& field, char separator) {

@@ -2,7 +2,13 @@
 // generalized so that a lone UTF-16 surrogate is written as its own three bytes (WTF-8). So a
 // message that quotes a field text gives back exactly the characters of the field.
 
+const encoder = new TextEncoder();
+// Keeps a leading byte order mark: it is part of the field's text.
+const decoder = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
+
 export function toFieldBytes(text) {
+    // Text without lone surrogates is plain UTF-8, which the platform writes faster.
+    if (text.isWellFormed?.() ?? !/[\ud800-\udfff]/.test(text)) return encoder.encode(text);
     const bytes = [];
     for (let i = 0; i < text.length; ++i) {
         let code = text.charCodeAt(i);
@@ -29,6 +35,11 @@ export function toFieldBytes(text) {
 
 // The reverse of toFieldBytes; a byte it never writes reads as U+FFFD.
 export function fromFieldBytes(bytes) {
+    try {
+        return decoder.decode(bytes);
+    } catch {
+        // A lone surrogate's bytes, which plain UTF-8 does not allow: read them below.
+    }
     let text = '';
     for (let i = 0; i < bytes.length;) {
         const lead = bytes[i];

@@ -14,6 +14,8 @@ const cases = [
     { name: 'a lone high surrogate', text: '\ud800', bytes: [0xed, 0xa0, 0x80] },
     { name: 'a lone low surrogate', text: 'a\udc00', bytes: [0x61, 0xed, 0xb0, 0x80] },
     { name: 'NUL', text: '\u0000', bytes: [0] },
+    { name: 'a leading byte order mark', text: '\ufeff1', bytes: [0xef, 0xbb, 0xbf, 0x31] },
+    { name: 'a lone surrogate after a pair', text: '😀\udc00', bytes: [0xf0, 0x9f, 0x98, 0x80, 0xed, 0xb0, 0x80] },
     { name: 'empty', text: '', bytes: [] },
 ];
 for (const c of cases) {
@@ -23,6 +25,6 @@ for (const c of cases) {
     });
 }
 
-test('a byte toFieldBytes never writes reads as U+FFFD', () => {
+test('a byte toFieldBytes never writes reads as U+FFFD, as in the desktop window', () => {
     assert.equal(fromFieldBytes(Uint8Array.from([0x80, 0x41, 0xc3])), '\ufffdA\ufffd');
 });
