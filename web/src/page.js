@@ -11,8 +11,8 @@ function element(tag, properties = {}, children = []) {
     const node = document.createElement(tag);
     for (const [name, value] of Object.entries(properties)) {
         if (name === 'text') node.textContent = value;
-        else if (name in node && !name.includes('-')) node[name] = value;
-        else node.setAttribute(name, value);
+        else if (name === 'role' || name.startsWith('aria-')) node.setAttribute(name, value);
+        else node[name] = value;
     }
     node.append(...children);
     return node;
