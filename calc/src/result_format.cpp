@@ -30,7 +30,7 @@ struct Decimal18 {
 };
 
 // A nonnegative integer held exactly in base 10^9, lowest limb first. Large enough for every
-// double's exact decimal expansion: m * 5^1126 with m < 2^53 has fewer than 810 digits.
+// double's exact decimal expansion: m * 5^1074 with m < 2^53 has fewer than 770 digits.
 class DecimalInteger {
 public:
     explicit DecimalInteger(std::uint64_t value) {
