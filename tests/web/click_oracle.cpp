@@ -115,9 +115,12 @@ std::string fieldText(std::mt19937_64& random, const motrel::FieldInfo& field, c
         case 4:
         case 5:
             return typicalText(random, field, separator);
-        case 6:
-            return std::string(1 + random() % (random() % 8 ? 30 : 400),
-                               "0123456789"[random() % 10]);
+        case 6: {
+            // One draw a statement: the order of a call's arguments is unspecified.
+            const std::size_t longest = random() % 8 ? 30 : 400;
+            const std::size_t length = 1 + random() % longest;
+            return std::string(length, "0123456789"[random() % 10]);
+        }
         default: {
             std::string text;
             const std::size_t count = 1 + random() % 6;
