@@ -80,9 +80,10 @@ export class Page {
         const caption = element('label', { htmlFor: id, className: 'caption', text: field.caption });
         const unit = element('span', { className: 'unit', text: field.unit, 'aria-hidden': 'true' });
         const row = element('div', { className: 'field-row' });
-        // The selector's cell is its label, so that the whole cell is its touch target.
-        const cell = element(form.calculator.selectors.includes(i) ? 'label' : 'span', { className: 'selector-cell' });
-        if (form.calculator.selectors.includes(i)) {
+        // A selector's cell is its label, so that the whole cell is its touch target.
+        const hasSelector = form.calculator.selectors.includes(i);
+        const cell = element(hasSelector ? 'label' : 'span', { className: 'selector-cell' });
+        if (hasSelector) {
             const selector = element('input', {
                 type: 'radio', name: `select-${form.calculator.name}`, id: `${id}-select`,
                 'aria-label': selectorName(field), 'aria-describedby': hintId,
