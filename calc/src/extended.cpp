@@ -25,7 +25,7 @@ bool operator<(const Extended& a, const Extended& b) { return a.value_ < b.value
 
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
               "quantities are IEEE 64-bit values");
-static_assert(std::bit_cast<std::uint64_t>(storedPi) == 0x400921FB54442D11);
+static_assert(storedPi == 0x1.921FB54442D11p+1);  // the bits 400921FB54442D11
 static_assert(std::numeric_limits<ExtendedFloat>::digits == 64);
 
 namespace {

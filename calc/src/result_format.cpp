@@ -1,4 +1,5 @@
 // Number -> field text, with the pattern "#.##".
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,17 +29,85 @@ struct Decimal18 {
     int exponent;  // decimal exponent of the leading digit
 };
 
-Decimal18 toDecimal18(double magnitude) {
-    // to_chars with a precision rounds the exact binary value correctly, ties to even.
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific, 17);
-    Decimal18 d{0, 0};
-    const char* p = buffer.data();
-    for (; p != result.ptr && *p != 'e'; ++p) {
-        if (*p != '.') d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+// A nonnegative integer held exactly in base 10^9, lowest limb first. Large enough for every
+// double's exact decimal expansion: m * 5^1074 with m < 2^53 has fewer than 770 digits.
+class DecimalInteger {
+public:
+    explicit DecimalInteger(std::uint64_t value) {
+        for (; value != 0; value /= limbBase)
+            limbs_[size_++] = static_cast<std::uint32_t>(value % limbBase);
     }
-    std::from_chars(p + 1 + (p[1] == '+'), result.ptr, d.exponent);
+
+    // factor below 2^32, so that limb * factor + carry stays below 2^64.
+    void multiply(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
+            limbs_[i] = static_cast<std::uint32_t>(product % limbBase);
+            carry = product / limbBase;
+        }
+        for (; carry != 0; carry /= limbBase)
+            limbs_[size_++] = static_cast<std::uint32_t>(carry % limbBase);
+    }
+
+    // Its decimal digits, most significant first, without leading zeros.
+    std::string digits() const {
+        std::string text = std::to_string(limbs_[size_ - 1]);
+        for (std::size_t i = size_ - 1; i-- > 0;) {
+            const std::string limb = std::to_string(limbs_[i]);
+            text.append(9 - limb.size(), '0');
+            text += limb;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t limbBase = 1'000'000'000;
+    std::array<std::uint32_t, 96> limbs_{};
+    std::size_t size_ = 0;
+};
+
+// Rounded correctly from the exact decimal expansion of the binary value, ties to even, as
+// std::to_chars with a precision of 17 in scientific notation does; written out here because
+// not every standard library has that overload.
+Decimal18 toDecimal18(double magnitude) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);           // in [0.5, 1)
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
+    binaryExponent -= 53;
+    while (binaryExponent < 0 && significand % 2 == 0) {
+        significand /= 2;
+        ++binaryExponent;
+    }
+
+    // magnitude = significand * 2^e = (significand * 5^-e) * 10^e for e < 0.
+    DecimalInteger exact(significand);
+    int decimalShift = 0;
+    if (binaryExponent >= 0) {
+        for (int left = binaryExponent; left > 0; left -= 29)
+            exact.multiply(1U << std::min(left, 29));
+    } else {
+        decimalShift = binaryExponent;
+        int left = -binaryExponent;
+        for (; left >= 13; left -= 13) exact.multiply(1'220'703'125U);  // 5^13
+        std::uint32_t rest = 1;
+        for (; left > 0; --left) rest *= 5;
+        exact.multiply(rest);
+    }
+
+    const std::string all = exact.digits();
+    Decimal18 d{0, static_cast<int>(all.size()) - 1 + decimalShift};
+    for (std::size_t i = 0; i < 18; ++i)
+        d.digits = d.digits * 10 + (i < all.size() ? static_cast<std::uint64_t>(all[i] - '0') : 0);
+    if (all.size() > 18) {
+        const char next = all[18];
+        const bool beyondHalf = all.find_first_not_of('0', 19) != std::string::npos;
+        if (next > '5' || (next == '5' && (beyondHalf || d.digits % 2 == 1))) ++d.digits;
+        if (d.digits == powersOfTen[18]) {
+            d.digits = powersOfTen[17];
+            ++d.exponent;
+        }
+    }
     return d;
 }
 

@@ -1,0 +1,201 @@
+// The calculation library's interface for JavaScript: a small C interface over linear memory,
+// no binding layer. The page and the Node tests use it through engine.js, which documents it.
+//
+// Strings cross as bytes: the field texts as UTF-8 (generalized for lone surrogates, as the
+// desktop window writes them), the calculator list as JSON.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "motrel/calculators.h"
+#include "motrel/number_text.h"
+
+namespace {
+
+// What a click asks of the page, laid out for JavaScript to read as 32-bit words.
+enum class OutcomeKind : std::uint32_t {
+    nothingToWrite,
+    showEmptyFieldDialog,
+    writeField,
+    failure,
+    callerFault,  // a calculator, text count or selector the list does not have
+};
+
+struct Outcome {
+    OutcomeKind kind;
+    std::uint32_t field;        // writeField: the field written
+    std::uint32_t errorKind;    // failure: motrel::ErrorKind
+    std::uint32_t quoteOffset;  // failure: the quoted field text, in bytes of `text`
+    std::uint32_t quoteLength;
+    const char* text;  // writeField: the text; failure and the dialog: the message
+    std::uint32_t textSize;
+    const char* boxText;  // failure: the error box's text (message with its full stop)
+    std::uint32_t boxTextSize;
+    const char* errorName;  // failure: "EConvertError" ...
+    std::uint32_t errorNameSize;
+};
+
+// engine.js reads the outcome as eleven 32-bit words.
+static_assert(sizeof(void*) != 4 || sizeof(Outcome) == 11 * 4);
+
+std::string input;
+std::string text;
+std::string boxText;
+Outcome outcome;
+
+void setText(std::string_view value) {
+    text.assign(value);
+    outcome.text = text.data();
+    outcome.textSize = static_cast<std::uint32_t>(text.size());
+}
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;  // emscripten's clang 14 needs the guide
+
+void describe(const motrel::ClickResult& result) {
+    outcome = Outcome{};
+    std::visit(
+        Overloaded{
+            [](const motrel::NothingToWrite&) { outcome.kind = OutcomeKind::nothingToWrite; },
+            [](const motrel::ShowEmptyFieldDialog& dialog) {
+                outcome.kind = OutcomeKind::showEmptyFieldDialog;
+                setText(dialog.message);
+            },
+            [](const motrel::WriteField& write) {
+                outcome.kind = OutcomeKind::writeField;
+                outcome.field = static_cast<std::uint32_t>(write.field);
+                setText(write.text);
+            },
+            [](const motrel::Failure& failure) {
+                outcome.kind = OutcomeKind::failure;
+                outcome.errorKind = static_cast<std::uint32_t>(failure.kind);
+                outcome.quoteOffset = static_cast<std::uint32_t>(failure.quoteOffset);
+                outcome.quoteLength = static_cast<std::uint32_t>(failure.quoteLength);
+                setText(failure.message);
+                boxText = motrel::errorBoxText(failure.message);
+                outcome.boxText = boxText.data();
+                outcome.boxTextSize = static_cast<std::uint32_t>(boxText.size());
+                const std::string_view name = motrel::errorKindName(failure.kind);
+                outcome.errorName = name.data();
+                outcome.errorNameSize = static_cast<std::uint32_t>(name.size());
+            },
+        },
+        result);
+}
+
+void appendJson(std::string& out, std::string_view value) {
+    out += '"';
+    for (const char c : value) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+            continue;
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+std::string listAsJson() {
+    std::string out = "[";
+    for (const motrel::Calculator* calculator : motrel::calculators()) {
+        if (out.size() > 1) out += ',';
+        out += "{\"name\":";
+        appendJson(out, calculator->name);
+        out += ",\"caption\":";
+        appendJson(out, calculator->caption);
+        out += ",\"emptyFieldMessage\":";
+        appendJson(out, calculator->page.emptyFieldMessage);
+        out += ",\"selectors\":[";
+        for (std::size_t i = 0; i < calculator->page.selectors.size(); ++i) {
+            if (i > 0) out += ',';
+            out += std::to_string(calculator->page.selectors[i].target);
+        }
+        out += "],\"fields\":[";
+        bool first = true;
+        for (const motrel::FieldInfo& field : calculator->fields) {
+            if (!first) out += ',';
+            first = false;
+            out += "{\"key\":";
+            appendJson(out, field.key);
+            out += ",\"caption\":";
+            appendJson(out, field.caption);
+            out += ",\"unit\":";
+            appendJson(out, field.unit);
+            out += ",\"defaultText\":";
+            appendJson(out, field.defaultText);
+            out += ",\"hasDecimalDefault\":";
+            out += field.hasDecimalDefault() ? "true" : "false";
+            out += ",\"hint\":";
+            appendJson(out, field.hint);
+            out += ",\"typical\":[" + std::to_string(field.typical.low) + ',' +
+                   std::to_string(field.typical.high) + "]}";
+        }
+        out += "]}";
+    }
+    out += ']';
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The calculators as JSON, NUL-terminated: [{name, caption, emptyFieldMessage, selectors (the
+// target field of each, in testing order), fields: [{key, caption, unit, defaultText,
+// hasDecimalDefault, hint, typical: [low, high], values of a real engine}]}].
+const char* motrel_calculators_json() {
+    static const std::string json = listAsJson();
+    return json.c_str();
+}
+
+// A buffer of `size` bytes for the next click's texts, valid until the next call.
+char* motrel_input(std::uint32_t size) {
+    input.resize(size);
+    return input.data();
+}
+
+// One click of the CALC! button of calculator `calculator` (its index in the list). The input
+// buffer holds `count` 32-bit byte counts, then the page's texts one after another; `selector`
+// is the checked selector's index, or -1. The outcome stays valid until the next click.
+const Outcome* motrel_click(std::uint32_t calculator, std::uint32_t count, std::int32_t selector,
+                            char separator) {
+    const auto list = motrel::calculators();
+    outcome = Outcome{.kind = OutcomeKind::callerFault};
+    if (calculator >= list.size() || count > input.size() / 4) return &outcome;
+    std::vector<std::string> texts;
+    std::size_t offset = 4 * std::size_t{count};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, input.data() + 4 * i, sizeof size);
+        if (size > input.size() - offset) return &outcome;
+        texts.emplace_back(input, offset, size);
+        offset += size;
+    }
+    std::optional<std::size_t> checked;
+    if (selector >= 0) checked = static_cast<std::size_t>(selector);
+    try {
+        describe(motrel::runCalculation(list[calculator]->page, texts, checked, separator));
+    } catch (const std::exception&) {
+        outcome = Outcome{.kind = OutcomeKind::callerFault};
+    }
+    return &outcome;
+}
+
+// The decimal separator in force, from the one the platform reports (in the input buffer).
+char motrel_separator_from(std::uint32_t size) {
+    return motrel::decimalSeparatorFrom(std::string_view(input).substr(0, size));
+}
+}
