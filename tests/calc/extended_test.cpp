@@ -49,7 +49,8 @@ TEST(ErrorKinds, AreCaughtAsTheirBases) {
     EXPECT_THROW(throw EConvertError("a"), Exception);
 }
 
-const Extended extendedMax(std::numeric_limits<ExtendedFloat>::max());
+// The largest extended value, (2^64 - 1) * 2^16320.
+const Extended extendedMax = Extended::fromParts(false, 0x7FFE, ~std::uint64_t{0});
 
 struct OperationCase {
     const char* name;
@@ -161,10 +162,10 @@ TEST(Trigonometry, SineAndCosineBelow2To63AreOrdinary) {
 TEST(Trigonometry, ArcFunctionsReachTheExtendedPi) {
     // pi to 64 bits, as the x87 unit's arc tangent of 0 and -1 gives it.
     const Extended extendedPi = scaleByPowerOfTwo(Extended(std::uint64_t{0xC90FDAA22168C235}), -62);
-    const ExtendedFloat pi("3.14159265358979323846264338327950288");
+    const Extended pi = extendedFrom("3.14159265358979323846264338327950288");
     EXPECT_EQ(arccos(Extended(-1.0)), extendedPi);
-    EXPECT_NEAR(static_cast<double>(arccos(Extended(-1.0)).value() - pi), 0.0, 1e-18);
-    EXPECT_NEAR(static_cast<double>(arcsin(Extended(1.0)).value() - pi / 2), 0.0, 1e-18);
+    EXPECT_NEAR(roundToDouble(arccos(Extended(-1.0)) - pi), 0.0, 1e-18);
+    EXPECT_NEAR(roundToDouble(arcsin(Extended(1.0)) - scaleByPowerOfTwo(pi, -1)), 0.0, 1e-18);
     EXPECT_EQ(arccos(Extended(1.0)), Extended(0));
     EXPECT_GT(arccos(Extended(-1.0)), Extended(storedPi));
 }

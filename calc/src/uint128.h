@@ -1,0 +1,70 @@
+// Unsigned 128-bit integers for the extended arithmetic, written out: 32-bit targets and MSVC
+// have no __int128.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace motrel {
+
+struct UInt128 {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+};
+
+inline UInt128 multiply(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t half = 0xFFFFFFFF;
+    const std::uint64_t lowLow = (a & half) * (b & half);
+    const std::uint64_t lowHigh = (a & half) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & half);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & half) + (highLow & half);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & half)};
+}
+
+inline UInt128 add(UInt128 a, UInt128 b) {
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1U : 0U), low};
+}
+
+inline UInt128 subtract(UInt128 a, UInt128 b) {  // a >= b
+    return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
+}
+
+inline bool less(UInt128 a, UInt128 b) {
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+inline bool isZero(UInt128 a) { return (a.high | a.low) == 0; }
+
+inline int countLeadingZeros(UInt128 a) {
+    return a.high != 0 ? std::countl_zero(a.high) : 64 + std::countl_zero(a.low);
+}
+
+inline UInt128 shiftLeft(UInt128 a, int n) {  // 0 <= n < 128
+    if (n == 0) return a;
+    if (n >= 64) return {a.low << (n - 64), 0};
+    return {(a.high << n) | (a.low >> (64 - n)), a.low << n};
+}
+
+// Shifts right and sets the lowest bit if any bit shifted out was set. An odd lowest bit then
+// stands for "strictly between its even neighbours", which rounds as the exact value does as
+// long as the rounding position lies two or more bits higher.
+inline UInt128 shiftRightJamming(UInt128 a, int n) {
+    if (n == 0) return a;
+    if (n >= 128) return {0, isZero(a) ? 0U : 1U};
+    UInt128 kept;
+    std::uint64_t lost = 0;
+    if (n >= 64) {
+        kept = {0, a.high >> (n - 64)};
+        lost = a.low | (n > 64 ? a.high << (128 - n) : 0);
+    } else {
+        kept = {a.high >> n, (a.low >> n) | (a.high << (64 - n))};
+        lost = a.low << (64 - n);
+    }
+    if (lost != 0) kept.low |= 1;
+    return kept;
+}
+
+}  // namespace motrel
