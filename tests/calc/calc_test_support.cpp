@@ -64,6 +64,13 @@ std::string fullPrecision(const Extended& value) {
     return out.str();
 }
 
+void PrintTo(const Bits& bits, std::ostream* out) {
+    std::ostringstream text;
+    text << std::hex << std::setfill('0') << std::setw(4) << bits.signAndExponent << ':'
+         << std::setw(16) << bits.significand;
+    *out << text.str();
+}
+
 Extended extendedFrom(const char* decimal) { return toExtended(DecimalFloat(decimal)); }
 
 ::testing::AssertionResult startsWithDigits(double value, const char* digits) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -32,6 +33,27 @@ inline std::string fullPrecision(double value) { return fullPrecision(Extended(v
 // The extended value nearest to a decimal text such as "1e-4000", on every platform. (Below
 // 2^-16382 the text is rounded to 64 bits first, then to the subnormal grid.)
 Extended extendedFrom(const char* decimal);
+
+// An extended value as the x87 unit's ten bytes: sign and biased exponent, then the significand.
+// Printed as "0000:6fcedbcd629eb521".
+struct Bits {
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    friend bool operator==(const Bits&, const Bits&) = default;
+};
+
+void PrintTo(const Bits& bits, std::ostream* out);
+
+inline Extended fromBits(Bits bits) {
+    return Extended::fromParts((bits.signAndExponent & 0x8000) != 0,
+                               static_cast<std::uint16_t>(bits.signAndExponent & 0x7FFF),
+                               bits.significand);
+}
+
+inline Bits bitsOf(const Extended& x) {
+    return {static_cast<std::uint16_t>((x.isNegative() ? 0x8000 : 0) | x.biasedExponent()),
+            x.significand()};
+}
 
 // |x|, for tolerances.
 inline Extended magnitude(const Extended& x) { return x.isNegative() ? -x : x; }

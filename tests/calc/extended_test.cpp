@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -18,6 +19,8 @@
 namespace motrel {
 namespace {
 
+using testing::Bits;
+using testing::bitsOf;
 using testing::extendedFrom;
 using testing::Fault;
 using testing::faultOf;
@@ -58,6 +61,9 @@ struct OperationCase {
     Fault fault;
 };
 
+const Extended notANumber(std::numeric_limits<double>::quiet_NaN());
+const Extended infinity(std::numeric_limits<double>::infinity());
+
 const OperationCase operationCases[] = {
     {"zeroOverZeroIsInvalid", [] { return Extended(0.0) / Extended(0.0); }, Fault::invalidOp},
     {"minusZeroOverZeroIsInvalid", [] { return Extended(-0.0) / Extended(0.0); }, Fault::invalidOp},
@@ -84,7 +90,26 @@ const OperationCase operationCases[] = {
      Fault::none},
     {"underflowingQuotientIsSilent",
      [] { return extendedFrom("1e-4000") / extendedFrom("1e4000"); }, Fault::none},
+    // NaN and infinity only come in as such, never from an operation: any operation on NaN is
+    // invalid, one on infinity overflows unless it is invalid.
+    {"nanTimesOneIsInvalid", [] { return notANumber * 1; }, Fault::invalidOp},
+    {"oneMinusNanIsInvalid", [] { return Extended(1) - notANumber; }, Fault::invalidOp},
+    {"nanOverOneIsInvalid", [] { return notANumber / 1; }, Fault::invalidOp},
+    {"sqrtOfNanIsInvalid", [] { return sqrt(notANumber); }, Fault::invalidOp},
+    {"sineOfNanIsInvalid", [] { return sin(notANumber); }, Fault::invalidOp},
+    {"infinityTimesOneOverflows", [] { return infinity * 1; }, Fault::overflow},
+    {"infinityTimesZeroIsInvalid", [] { return infinity * 0; }, Fault::invalidOp},
+    {"infinityMinusInfinityIsInvalid", [] { return infinity - infinity; }, Fault::invalidOp},
+    {"infinityOverInfinityIsInvalid", [] { return infinity / infinity; }, Fault::invalidOp},
+    {"oneOverInfinityIsFine", [] { return Extended(1) / infinity; }, Fault::none},
+    {"storingNanIsInvalid", [] { return Extended(roundToDouble(notANumber)); }, Fault::invalidOp},
+    {"storingInfinityOverflows", [] { return Extended(roundToDouble(infinity)); }, Fault::overflow},
+    // Fields the x87 unit never forms, here an unnormal (integer bit clear), are NaN.
+    {"unnormalIsInvalid", [] { return Extended::fromParts(false, 0x3FFF, 0x4000000000000000) * 1; },
+     Fault::invalidOp},
 };
+
+void PrintTo(const OperationCase& row, std::ostream* out) { *out << row.name; }
 
 class CheckedOperationTest : public ::testing::TestWithParam<OperationCase> {};
 
@@ -94,6 +119,42 @@ TEST_P(CheckedOperationTest, RaisesItsFault) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, CheckedOperationTest, ::testing::ValuesIn(operationCases),
                          testing::RowName());
+
+// The fields of the values the constructors make, as the x87 unit loads them.
+struct EncodingCase {
+    const char* name;
+    Extended value;
+    Bits x87;
+};
+
+const EncodingCase encodingCases[] = {
+    {"one", 1.0, {0x3FFF, 0x8000000000000000}},
+    {"minusZero", -0.0, {0x8000, 0}},
+    {"smallestDoubleIsNormal", 0x1p-1074, {0x3FFF - 1074, 0x8000000000000000}},
+    {"largestDouble", DBL_MAX, {0x3FFF + 1023, 0xFFFFFFFFFFFFF800}},
+    {"minusInfinity", -std::numeric_limits<double>::infinity(), {0xFFFF, 0x8000000000000000}},
+    {"quietNan", std::numeric_limits<double>::quiet_NaN(), {0x7FFF, 0xC000000000000000}},
+    {"smallestInt", std::numeric_limits<int>::min(), {0xC01E, 0x8000000000000000}},
+    {"largestUnsigned", Extended(~std::uint64_t{0}), {0x3FFF + 63, 0xFFFFFFFFFFFFFFFF}},
+};
+
+void PrintTo(const EncodingCase& row, std::ostream* out) { *out << row.name; }
+
+class EncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(EncodingTest, HoldsTheX87Fields) { EXPECT_EQ(bitsOf(GetParam().value), GetParam().x87); }
+
+INSTANTIATE_TEST_SUITE_P(Values, EncodingTest, ::testing::ValuesIn(encodingCases),
+                         testing::RowName());
+
+TEST(Comparison, MinusZeroEqualsZeroAndNanNothing) {
+    EXPECT_EQ(Extended(-0.0), Extended(0.0));
+    EXPECT_FALSE(Extended(-0.0) < Extended(0.0));
+    EXPECT_LT(-infinity, Extended::fromParts(true, 0, 1));
+    EXPECT_LT(Extended::fromParts(false, 0, 1), Extended(0x1p-1074));
+    EXPECT_FALSE(notANumber == notANumber);
+    EXPECT_FALSE(notANumber < infinity || notANumber > -infinity);
+}
 
 TEST(CheckedOperation, UnderflowGivesZero) {
     const Extended product = extendedFrom("1e-4000") * extendedFrom("1e-4000");
