@@ -26,16 +26,15 @@ using testing::Fault;
 using testing::faultOf;
 using testing::fullPrecision;
 
-TEST(ErrorKinds, FormTheirHierarchy) {
-    static_assert(std::is_base_of_v<EMathError, EInvalidOp>);
-    static_assert(std::is_base_of_v<EMathError, EZeroDivide>);
-    static_assert(std::is_base_of_v<EMathError, EOverflow>);
-    static_assert(std::is_base_of_v<EExternal, EMathError>);
-    static_assert(std::is_base_of_v<Exception, EExternal>);
-    static_assert(std::is_base_of_v<Exception, EConvertError>);
-    static_assert(!std::is_base_of_v<EMathError, EConvertError>);
-    static_assert(!std::is_base_of_v<EExternal, EConvertError>);
-}
+// The errors' hierarchy, checked when this file compiles.
+static_assert(std::is_base_of_v<EMathError, EInvalidOp>);
+static_assert(std::is_base_of_v<EMathError, EZeroDivide>);
+static_assert(std::is_base_of_v<EMathError, EOverflow>);
+static_assert(std::is_base_of_v<EExternal, EMathError>);
+static_assert(std::is_base_of_v<Exception, EExternal>);
+static_assert(std::is_base_of_v<Exception, EConvertError>);
+static_assert(!std::is_base_of_v<EMathError, EConvertError>);
+static_assert(!std::is_base_of_v<EExternal, EConvertError>);
 
 TEST(ErrorKinds, CarryTheirMessages) {
     EXPECT_EQ(std::string(EInvalidOp().what()), "Invalid floating point operation");
