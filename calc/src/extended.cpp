@@ -75,22 +75,17 @@ Extended sum(const Extended& a, const Extended& b) {
     return rounded(negative, larger.exponent + 1 - shift, shiftLeft(total, shift), false);
 }
 
-// floor(a * 2^65 / b) for significands a and b, bit by bit, and whether a remainder is left:
-// 65 or 66 bits, one more than rounding needs.
+// floor(a * 2^65 / b) for significands a and b, and whether a remainder is left: 65 or 66
+// bits, one more than rounding needs. The bit for 2^65, then 64 from dividing the remainder,
+// then the last one.
 UInt128 quotientBits(std::uint64_t a, std::uint64_t b, bool& inexact) {
-    UInt128 quotient;
-    std::uint64_t remainder = a;
-    bool carry = false;  // bit 64 of the remainder
-    for (int i = 0; i <= 65; ++i) {
-        const bool bit = carry || remainder >= b;
-        if (bit) remainder -= b;
-        quotient = shiftLeft(quotient, 1);
-        quotient.low |= bit ? 1U : 0U;
-        carry = (remainder >> 63) != 0;
-        remainder <<= 1;
-    }
-    inexact = carry || remainder != 0;
-    return quotient;
+    const bool first = a >= b;
+    std::uint64_t remainder = first ? a - b : a;
+    const std::uint64_t middle = divide({remainder, 0}, b, remainder);
+    const bool last = (remainder >> 63) != 0 || (remainder << 1) >= b;  // 2 * remainder >= b
+    remainder = (remainder << 1) - (last ? b : 0);                      // modulo 2^64, exact
+    inexact = remainder != 0;
+    return {(first ? 2U : 0U) | (middle >> 63), (middle << 1) | (last ? 1U : 0U)};
 }
 
 // floor(sqrt(significand * 2^shift)), digit by digit, two bits of the radicand per bit of the

@@ -23,6 +23,34 @@ inline UInt128 multiply(std::uint64_t a, std::uint64_t b) {
             (middle << 32) | (lowLow & half)};
 }
 
+// (dividend.high * 2^64 + dividend.low) / divisor, and the remainder, for dividend.high below
+// the divisor and bit 63 of the divisor set: long division in two digits of 32 bits, each
+// estimated from the divisor's upper half and corrected (Knuth's algorithm D).
+inline std::uint64_t divide(UInt128 dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+    constexpr std::uint64_t digit = std::uint64_t{1} << 32;
+    const std::uint64_t divisorHigh = divisor >> 32;
+    const std::uint64_t divisorLow = divisor & (digit - 1);
+    // The quotient digit of (partial * 2^32 + next) / divisor, for partial below the divisor.
+    const auto quotientDigit = [&](std::uint64_t partial, std::uint64_t next) {
+        std::uint64_t q = partial / divisorHigh;
+        std::uint64_t rest = partial - q * divisorHigh;
+        while (q >= digit || q * divisorLow > ((rest << 32) | next)) {
+            --q;
+            rest += divisorHigh;
+            if (rest >= digit) break;
+        }
+        return q;
+    };
+    const std::uint64_t upper = dividend.low >> 32;
+    const std::uint64_t lower = dividend.low & (digit - 1);
+    const std::uint64_t q1 = quotientDigit(dividend.high, upper);
+    // Each partial remainder lies below the divisor, so arithmetic modulo 2^64 gives it exactly.
+    const std::uint64_t partial = ((dividend.high << 32) | upper) - q1 * divisor;
+    const std::uint64_t q0 = quotientDigit(partial, lower);
+    remainder = ((partial << 32) | lower) - q0 * divisor;
+    return (q1 << 32) | q0;
+}
+
 inline UInt128 add(UInt128 a, UInt128 b) {
     const std::uint64_t low = a.low + b.low;
     return {a.high + b.high + (low < a.low ? 1U : 0U), low};
