@@ -10,8 +10,8 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    # The calculation library's extended format is Boost.Multiprecision's cpp_bin_float
-    # (header-only, Boost licence), so the program needs it to build, not to run.
+    # The calculation library's sine, cosine and arc tangent use Boost.Multiprecision's
+    # cpp_bin_float (header-only, Boost licence), so the program needs it to build, not to run.
     libboost-dev
     # dpkg-buildflags gives the hardening flags the program is built with.
     dpkg-dev

@@ -1,209 +1,280 @@
+// The x87 extended format's fields, and +, -, *, / and sqrt on them with integers: each forms
+// the exact result, or enough of its bits and whether any are left, and rounds it once.
 #include "motrel/extended.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
+
+#include "extended_parts.h"
+#include "uint128.h"
 
 namespace motrel {
-
-Extended operator+(const Extended& a, const Extended& b) {
-    return Extended::sum(a.value_, b.value_);
-}
-Extended operator-(const Extended& a, const Extended& b) {
-    return Extended::sum(a.value_, -b.value_);
-}
-Extended operator*(const Extended& a, const Extended& b) {
-    return Extended::checked(a.value_ * b.value_);
-}
-Extended operator-(const Extended& a) { return Extended(-a.value_); }
-bool operator==(const Extended& a, const Extended& b) { return a.value_ == b.value_; }
-bool operator<(const Extended& a, const Extended& b) { return a.value_ < b.value_; }
 
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
               "quantities are IEEE 64-bit values");
 static_assert(storedPi == 0x1.921FB54442D11p+1);  // the bits 400921FB54442D11
-static_assert(std::numeric_limits<ExtendedFloat>::digits == 64);
+
+using namespace extended_parts;
 
 namespace {
 
-using boost::multiprecision::backends::cpp_bin_float;
-using boost::multiprecision::backends::digit_base_2;
+constexpr std::uint64_t quietNaN = integerBit | (integerBit >> 1);
 
-// Sine, cosine and arc tangent are evaluated with twice the significand and rounded once to
-// 64 bits, so their results are the correctly rounded values but for cases far rarer than any
-// input the program will meet.
-using WideFloat =
-    boost::multiprecision::number<cpp_bin_float<128, digit_base_2>, boost::multiprecision::et_off>;
+enum class Kind { zero, finite, infinity, nan };
 
-// Holds the exact sum of two extended values whose exponents lie at most 66 apart.
-using ExactSum = boost::multiprecision::number<
-    cpp_bin_float<192, digit_base_2, void, std::int32_t, -16382 - 256, 16383 + 2>,
-    boost::multiprecision::et_off>;
-
-constexpr int smallestNormalExponent = -16382;  // x87: 2^-16382 is the smallest normal value
-constexpr int subnormalUnitExponent = -16445;   // x87: 2^-16445 is the smallest subnormal
-
-// Beyond 2^63 the x87 reduction gives up; the program has always answered 0 there.
-const ExtendedFloat& trigLimit() {
-    static const ExtendedFloat limit = boost::multiprecision::ldexp(ExtendedFloat(1), 63);
-    return limit;
+Kind kindOf(const Extended& x) {
+    if (x.biasedExponent() == Extended::specialExponent) {
+        return x.significand() == integerBit ? Kind::infinity : Kind::nan;
+    }
+    return x.isZero() ? Kind::zero : Kind::finite;
 }
 
-const ExtendedFloat& smallestNormal() {
-    static const ExtendedFloat value =
-        boost::multiprecision::ldexp(ExtendedFloat(1), smallestNormalExponent);
-    return value;
+// +-magnitude * 2^unitExponent, which must lie in the normal range unless it is 0.
+Extended exactly(bool negative, std::uint64_t magnitude, int unitExponent) {
+    if (magnitude == 0) return signedZero(negative);
+    const int shift = std::countl_zero(magnitude);
+    return Extended::fromParts(
+        negative, static_cast<std::uint16_t>(unitExponent + 63 - shift + bias), magnitude << shift);
 }
 
-// Rounds |t| < 2^64 to an integer, ties to even.
-ExtendedFloat roundToIntegerTiesEven(const ExtendedFloat& t) {
-    const ExtendedFloat whole = boost::multiprecision::trunc(t);
-    const ExtendedFloat fraction = boost::multiprecision::abs(t - whole);  // exact
-    const bool odd = (boost::multiprecision::fmod(whole, ExtendedFloat(2)) != 0);
-    if (fraction > 0.5 || (fraction == 0.5 && odd)) return whole + (t < 0 ? -1 : 1);
-    return whole;
+Extended sum(const Extended& a, const Extended& b) {
+    const Kind ka = kindOf(a);
+    const Kind kb = kindOf(b);
+    if (ka == Kind::nan || kb == Kind::nan) throw EInvalidOp();
+    if (ka == Kind::infinity || kb == Kind::infinity) {
+        if (ka == kb && a.isNegative() != b.isNegative()) throw EInvalidOp();  // inf - inf
+        throw EOverflow();
+    }
+    if (ka == Kind::zero && kb == Kind::zero) return signedZero(a.isNegative() && b.isNegative());
+    if (ka == Kind::zero) return b;
+    if (kb == Kind::zero) return a;
+
+    Parts larger = partsOf(a);
+    Parts smaller = partsOf(b);
+    if (larger.exponent < smaller.exponent) std::swap(larger, smaller);
+    // The significands with a free bit above for the carry and 63 below for the shifted one.
+    const UInt128 x{larger.significand >> 1, larger.significand << 63};
+    const UInt128 y = shiftRightJamming({smaller.significand >> 1, smaller.significand << 63},
+                                        larger.exponent - smaller.exponent);
+    bool negative = larger.negative;
+    UInt128 total;
+    if (larger.negative == smaller.negative) {
+        total = add(x, y);
+    } else if (less(x, y)) {
+        total = subtract(y, x);
+        negative = smaller.negative;
+    } else {
+        total = subtract(x, y);
+        if (isZero(total)) return signedZero(false);  // x - x is +0
+    }
+    const int shift = countLeadingZeros(total);  // bit 127 of `total` has weight 2^(larger + 1)
+    return rounded(negative, larger.exponent + 1 - shift, shiftLeft(total, shift), false);
 }
 
-// pi to 66 bits, the constant inside the x87 unit.
-const WideFloat& x87Pi() {
-    static const WideFloat pi =
-        boost::multiprecision::ldexp(boost::multiprecision::trunc(boost::multiprecision::ldexp(
-                                         boost::math::constants::pi<WideFloat>(), 64)),
-                                     -64);
-    return pi;
+// floor(a * 2^65 / b) for significands a and b, and whether a remainder is left: 65 or 66
+// bits, one more than rounding needs. The bit for 2^65, then 64 from dividing the remainder,
+// then the last one.
+UInt128 quotientBits(std::uint64_t a, std::uint64_t b, bool& inexact) {
+    const bool first = a >= b;
+    std::uint64_t remainder = first ? a - b : a;
+    const std::uint64_t middle = divide({remainder, 0}, b, remainder);
+    const bool last = (remainder >> 63) != 0 || (remainder << 1) >= b;  // 2 * remainder >= b
+    remainder = (remainder << 1) - (last ? b : 0);                      // modulo 2^64, exact
+    inexact = remainder != 0;
+    return {(first ? 2U : 0U) | (middle >> 63), (middle << 1) | (last ? 1U : 0U)};
 }
 
-// The arc tangent of 0 <= z <= 1 at 128 bits: atan(c) from a table at the nearest
-// c = k/64, plus the series of atan((z - c) / (1 + z c)), whose argument is at most 1/128.
-// Boost's own arc tangent gives the same 64-bit results at seven times the cost.
-constexpr int arcTangentSteps = 64;
-
-WideFloat arcTangentOfUnit(const WideFloat& z) {
-    constexpr int steps = arcTangentSteps;
-    static const std::array<WideFloat, steps + 1> table = [] {
-        std::array<WideFloat, arcTangentSteps + 1> t;
-        for (std::size_t k = 0; k < t.size(); ++k) {
-            t[k] = boost::multiprecision::atan(WideFloat(k) / arcTangentSteps);
+// floor(sqrt(significand * 2^shift)), digit by digit, two bits of the radicand per bit of the
+// root, and whether a remainder is left. With a shift of 66 or 67 the root has 65 or 66 bits.
+UInt128 squareRootBits(std::uint64_t significand, int shift, bool& inexact) {
+    const auto radicandBit = [&](int j) -> std::uint64_t {
+        return j >= shift && j - shift < 64 ? (significand >> (j - shift)) & 1U : 0U;
+    };
+    UInt128 root;
+    UInt128 remainder;
+    for (int pair = 65; pair >= 0; --pair) {
+        remainder = shiftLeft(remainder, 2);
+        remainder.low |= (radicandBit(2 * pair + 1) << 1) | radicandBit(2 * pair);
+        UInt128 trial = shiftLeft(root, 2);
+        trial.low |= 1;
+        root = shiftLeft(root, 1);
+        if (!less(remainder, trial)) {
+            remainder = subtract(remainder, trial);
+            root.low |= 1;
         }
-        return t;
-    }();
-    const int k = (z * steps + WideFloat(0.5)).convert_to<int>();
-    const WideFloat c = WideFloat(k) / steps;
-    const WideFloat t = (z - c) / (1 + z * c);
-    const WideFloat t2 = t * t;
-    // t - t^3/3 + t^5/5 - ..., to t^25: the next term lies below 2^-180.
-    WideFloat sum = 0;
-    for (int n = 12; n >= 0; --n) sum = WideFloat(1) / (2 * n + 1) - t2 * sum;
-    return table[static_cast<std::size_t>(k)] + t * sum;
+    }
+    inexact = !isZero(remainder);
+    return root;
 }
-
-Extended fromWide(const WideFloat& w) { return Extended::checked(ExtendedFloat(w)); }
 
 }  // namespace
 
-bool Extended::isNegative() const { return boost::multiprecision::signbit(value_) != 0; }
-
-Extended Extended::checked(const ExtendedFloat& r) {
-    using boost::multiprecision::abs;
-    using boost::multiprecision::ldexp;
-    if (boost::multiprecision::isnan(r)) throw EInvalidOp();
-    if (boost::multiprecision::isinf(r)) throw EOverflow();
-    if (r.is_zero() || abs(r) >= smallestNormal()) return Extended(r);
-    // Gradual underflow: keep only the bits a subnormal holds, rounding to nearest-even.
-    ExtendedFloat rounded =
-        ldexp(roundToIntegerTiesEven(ldexp(r, -subnormalUnitExponent)), subnormalUnitExponent);
-    if (rounded.is_zero() && r < 0) rounded = -rounded;
-    return Extended(rounded);
+Extended::Extended(double v) {
+    std::uint64_t bits = 0;  // std::memcpy, not std::bit_cast, which not every library has
+    std::memcpy(&bits, &v, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent == 0x7FF) {
+        *this = fromParts(negative, specialExponent,
+                          fraction == 0 ? integerBit : quietNaN | fraction << 11);
+    } else if (exponent == 0) {  // zero or subnormal: fraction * 2^-1074
+        *this = exactly(negative, fraction, -1074);
+    } else {
+        *this = exactly(negative, fraction | std::uint64_t{1} << 52, exponent - 1075);
+    }
 }
 
-Extended Extended::sum(const ExtendedFloat& a, const ExtendedFloat& b) {
-    if (!a.is_zero() && !b.is_zero()) {
-        // Boost 1.74 rounds a sum wrongly when the exponents lie 65 apart (the smaller operand
-        // is then a quarter to a half unit in the last place of the larger). Around that gap
-        // the sum is formed exactly with 192 bits and rounded once.
-        const int gap = std::abs(a.backend().exponent() - b.backend().exponent());
-        if (gap >= 64 && gap <= 66) return checked(ExtendedFloat(ExactSum(a) + ExactSum(b)));
+Extended::Extended(int v)
+    : Extended(exactly(v < 0,
+                       v < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(v))
+                             : static_cast<std::uint64_t>(v),
+                       0)) {}
+
+Extended::Extended(std::uint64_t v) : Extended(exactly(false, v, 0)) {}
+
+Extended Extended::fromParts(bool negative, std::uint16_t biasedExponent,
+                             std::uint64_t significand) {
+    const bool normal = biasedExponent != 0;
+    if (biasedExponent > specialExponent || ((significand & integerBit) != 0) != normal) {
+        biasedExponent = specialExponent;
+        significand = quietNaN;
     }
-    return checked(a + b);
+    Extended x;
+    x.signAndExponent_ = static_cast<std::uint16_t>((negative ? signBit : 0) | biasedExponent);
+    x.significand_ = significand;
+    return x;
+}
+
+Extended operator+(const Extended& a, const Extended& b) { return sum(a, b); }
+
+Extended operator-(const Extended& a, const Extended& b) { return sum(a, -b); }
+
+Extended operator-(const Extended& a) {
+    return Extended::fromParts(!a.isNegative(), a.biasedExponent(), a.significand());
+}
+
+Extended operator*(const Extended& a, const Extended& b) {
+    const Kind ka = kindOf(a);
+    const Kind kb = kindOf(b);
+    if (ka == Kind::nan || kb == Kind::nan) throw EInvalidOp();
+    if (ka == Kind::infinity || kb == Kind::infinity) {
+        if (ka == Kind::zero || kb == Kind::zero) throw EInvalidOp();  // 0 * inf
+        throw EOverflow();
+    }
+    const bool negative = a.isNegative() != b.isNegative();
+    if (ka == Kind::zero || kb == Kind::zero) return signedZero(negative);
+
+    const Parts x = partsOf(a);
+    const Parts y = partsOf(b);
+    // The significands' product lies in [2^126, 2^128).
+    const UInt128 product = multiply(x.significand, y.significand);
+    if ((product.high & integerBit) != 0) {
+        return rounded(negative, x.exponent + y.exponent + 1, product, false);
+    }
+    return rounded(negative, x.exponent + y.exponent, shiftLeft(product, 1), false);
 }
 
 Extended operator/(const Extended& a, const Extended& b) {
-    if (b.value_.is_zero()) {
-        if (a.value_.is_zero()) throw EInvalidOp();
+    const Kind ka = kindOf(a);
+    const Kind kb = kindOf(b);
+    if (kb == Kind::zero) {
+        if (ka == Kind::zero) throw EInvalidOp();
         throw EZeroDivide();
     }
-    return Extended::checked(a.value_ / b.value_);
+    if (ka == Kind::nan || kb == Kind::nan) throw EInvalidOp();
+    if (ka == Kind::infinity) {
+        if (kb == Kind::infinity) throw EInvalidOp();  // inf / inf
+        throw EOverflow();
+    }
+    const bool negative = a.isNegative() != b.isNegative();
+    if (ka == Kind::zero || kb == Kind::infinity) return signedZero(negative);
+
+    const Parts x = partsOf(a);
+    const Parts y = partsOf(b);
+    bool inexact = false;
+    const UInt128 quotient = quotientBits(x.significand, y.significand, inexact);
+    // a / b = quotient * 2^(x - y - 65); the quotient's leading bit is bit 65 or bit 64.
+    const int leading = 127 - countLeadingZeros(quotient);
+    return rounded(negative, x.exponent - y.exponent - 65 + leading,
+                   shiftLeft(quotient, 127 - leading), inexact);
+}
+
+bool operator==(const Extended& a, const Extended& b) {
+    if (kindOf(a) == Kind::nan || kindOf(b) == Kind::nan) return false;
+    if (a.isZero() && b.isZero()) return true;
+    return a.isNegative() == b.isNegative() && a.biasedExponent() == b.biasedExponent() &&
+           a.significand() == b.significand();
+}
+
+bool operator<(const Extended& a, const Extended& b) {
+    if (kindOf(a) == Kind::nan || kindOf(b) == Kind::nan) return false;
+    if (a.isZero() && b.isZero()) return false;
+    if (a.isNegative() != b.isNegative()) return a.isNegative();
+    // Magnitudes order as (biased exponent, significand) do, subnormals and infinity included.
+    const auto magnitudeBelow = [](const Extended& x, const Extended& y) {
+        return x.biasedExponent() < y.biasedExponent() ||
+               (x.biasedExponent() == y.biasedExponent() && x.significand() < y.significand());
+    };
+    return a.isNegative() ? magnitudeBelow(b, a) : magnitudeBelow(a, b);
 }
 
 Extended sqrt(const Extended& x) {
-    if (x.value() < 0) throw EInvalidOp();
-    if (x.isZero()) return x;  // keeps the sign of -0
-    return Extended::checked(boost::multiprecision::sqrt(x.value()));
+    const Kind kind = kindOf(x);
+    if (kind == Kind::nan) throw EInvalidOp();
+    if (kind == Kind::zero) return x;  // keeps the sign of -0
+    if (x.isNegative()) throw EInvalidOp();
+    if (kind == Kind::infinity) throw EOverflow();
+
+    const Parts parts = partsOf(x);
+    // x = significand * 2^(exponent - 63 - shift) * 2^shift, the first power's exponent even.
+    const int shift = 66 + ((parts.exponent - 129) & 1);
+    bool inexact = false;
+    const UInt128 root = squareRootBits(parts.significand, shift, inexact);
+    const int leading = 127 - countLeadingZeros(root);
+    return rounded(false, leading + (parts.exponent - 63 - shift) / 2,
+                   shiftLeft(root, 127 - leading), inexact);
 }
-
-Extended sin(const Extended& x) {
-    if (boost::multiprecision::abs(x.value()) >= trigLimit()) return Extended(0);
-    if (x.isZero()) return x;
-    return fromWide(boost::multiprecision::sin(WideFloat(x.value())));
-}
-
-Extended cos(const Extended& x) {
-    if (boost::multiprecision::abs(x.value()) >= trigLimit()) return Extended(0);
-    return fromWide(boost::multiprecision::cos(WideFloat(x.value())));
-}
-
-Extended atan2(const Extended& y, const Extended& x) {
-    if (y.isZero()) {
-        // On the x axis: 0 or pi, with the sign of y, as the x87 unit answers (also for x = 0).
-        if (!x.isNegative()) return y;
-        const Extended pi = fromWide(x87Pi());
-        return y.isNegative() ? -pi : pi;
-    }
-    // The x87 unit's arc tangent works in the first octant and builds larger angles from its
-    // internal pi of 66 bits: pi/2 - a above the diagonal, pi - a left of the y axis. Doing the
-    // same keeps angles near pi, such as a port height of deck plus stroke, bit for bit.
-    const WideFloat ordinate = boost::multiprecision::abs(WideFloat(y.value()));
-    const WideFloat abscissa = boost::multiprecision::abs(WideFloat(x.value()));
-    WideFloat angle = ordinate <= abscissa ? arcTangentOfUnit(ordinate / abscissa)
-                                           : x87Pi() / 2 - arcTangentOfUnit(abscissa / ordinate);
-    if (x.isNegative()) angle = x87Pi() - angle;
-    return fromWide(y.isNegative() ? -angle : angle);
-}
-
-Extended arcsin(const Extended& x) { return atan2(x, sqrt(Extended(1) - x * x)); }
-
-Extended arccos(const Extended& x) { return atan2(sqrt(Extended(1) - x * x), x); }
 
 Extended scaleByPowerOfTwo(const Extended& x, int exponent) {
-    return Extended::checked(boost::multiprecision::ldexp(x.value(), exponent));
+    const Kind kind = kindOf(x);
+    if (kind == Kind::nan) throw EInvalidOp();
+    if (kind == Kind::infinity) throw EOverflow();
+    if (kind == Kind::zero) return x;
+    const Parts parts = partsOf(x);
+    // Beyond 2^17 either way the result is out of range whatever x is; clamping keeps the sum
+    // of exponents from overflowing an int.
+    const int scaled = parts.exponent + std::clamp(exponent, -(1 << 17), 1 << 17);
+    return rounded(parts.negative, scaled, {parts.significand, 0}, false);
 }
 
 double roundToDouble(const Extended& x) {
-    if (x.isZero()) return x.isNegative() ? -0.0 : 0.0;
-    // |x| = significand * 2^(exponent - 64), with the significand in [2^63, 2^64).
-    int exponent = 0;
-    const ExtendedFloat fraction = boost::multiprecision::frexp(x.value(), &exponent);
-    const auto significand = boost::multiprecision::ldexp(boost::multiprecision::abs(fraction), 64)
-                                 .convert_to<std::uint64_t>();
+    const Kind kind = kindOf(x);
+    if (kind == Kind::nan) throw EInvalidOp();
+    if (kind == Kind::infinity) throw EOverflow();
+    if (kind == Kind::zero) return x.isNegative() ? -0.0 : 0.0;
+    // |x| = significand * 2^(exponent - 63), with the significand in [2^63, 2^64).
+    const Parts parts = partsOf(x);
     // A double keeps 53 bits, fewer below its smallest normal value, down to units of 2^-1074.
-    const int unitExponent = std::max(exponent - 53, -1074);
-    const int dropped = unitExponent - (exponent - 64);
+    const int unitExponent = std::max(parts.exponent - 52, -1074);
+    const int dropped = unitExponent - (parts.exponent - 63);
     std::uint64_t kept = 0;
     if (dropped < 64) {
-        kept = significand >> dropped;
-        const std::uint64_t rest = significand & ((std::uint64_t{1} << dropped) - 1);
+        kept = parts.significand >> dropped;
+        const std::uint64_t rest = parts.significand & ((std::uint64_t{1} << dropped) - 1);
         const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
         if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-    } else if (dropped == 64 && significand > (std::uint64_t{1} << 63)) {
+    } else if (dropped == 64 && parts.significand > integerBit) {
         kept = 1;  // above half the smallest subnormal
     }
     const double magnitude = std::ldexp(static_cast<double>(kept), unitExponent);
     if (std::isinf(magnitude)) throw EOverflow();
-    return x.isNegative() ? -magnitude : magnitude;
+    return parts.negative ? -magnitude : magnitude;
 }
 
 }  // namespace motrel

@@ -11,11 +11,12 @@
 #include <QTabWidget>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "motrel/errors.h"
+#include "motrel/extended.h"
 #include "motrel/frame.h"
 #include "motrel/number_text.h"
 #include "page_table.h"
@@ -54,6 +55,16 @@ QString quoted(const QString& text) {
     return u'"' + shown + u'"';
 }
 
+// Whether storing the value as a quantity overflows the double range.
+bool overflowsWhenStored(const motrel::Extended& value) {
+    try {
+        motrel::roundToDouble(value);
+        return false;
+    } catch (const motrel::EOverflow&) {
+        return true;
+    }
+}
+
 // What the window must show after a CALC! on a page, worked out from the texts before it.
 struct Expectation {
     enum Kind { ConvertError, SomeErrorBox, EmptyFieldDialog, ResultOrMathError } kind;
@@ -70,9 +81,7 @@ Expectation expectedOutcome(const QStringList& texts, char separator) {
         try {
             const motrel::Extended value = motrel::readNumber(text.toStdString(), separator);
             // Beyond the double range the stored quantity overflows, before later fields.
-            if (std::isinf(value.value().convert_to<double>())) {
-                return {Expectation::SomeErrorBox, {}};
-            }
+            if (overflowsWhenStored(value)) return {Expectation::SomeErrorBox, {}};
         } catch (const std::exception&) {
             return {Expectation::ConvertError,
                     QStringLiteral("'%1' is not a valid floating point value.").arg(text)};

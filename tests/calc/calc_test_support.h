@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <iomanip>
+#include <cstdint>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,24 +21,42 @@
 
 namespace motrel {
 // Prints extended values in test failures with every digit.
-inline void PrintTo(const Extended& value, std::ostream* out) {
-    *out << std::setprecision(21) << value.value();
-}
+void PrintTo(const Extended& value, std::ostream* out);
 }  // namespace motrel
 
 namespace motrel::testing {
 
 // Every digit of a value (21 significant digits show all 64 bits of an extended significand).
-inline std::string fullPrecision(const ExtendedFloat& value) {
-    std::ostringstream out;
-    out << std::setprecision(21) << value;
-    return out.str();
-}
-inline std::string fullPrecision(const Extended& value) { return fullPrecision(value.value()); }
-inline std::string fullPrecision(double value) { return fullPrecision(ExtendedFloat(value)); }
+std::string fullPrecision(const Extended& value);
+inline std::string fullPrecision(double value) { return fullPrecision(Extended(value)); }
 
-// The extended value nearest to a decimal text such as "1e-4000", on every platform.
-inline Extended extendedFrom(const char* decimal) { return Extended(ExtendedFloat(decimal)); }
+// The extended value nearest to a decimal text such as "1e-4000", on every platform. (Below
+// 2^-16382 the text is rounded to 64 bits first, then to the subnormal grid.)
+Extended extendedFrom(const char* decimal);
+
+// An extended value as the x87 unit's ten bytes: sign and biased exponent, then the significand.
+// Printed as "0000:6fcedbcd629eb521".
+struct Bits {
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    friend bool operator==(const Bits&, const Bits&) = default;
+};
+
+void PrintTo(const Bits& bits, std::ostream* out);
+
+inline Extended fromBits(Bits bits) {
+    return Extended::fromParts((bits.signAndExponent & 0x8000) != 0,
+                               static_cast<std::uint16_t>(bits.signAndExponent & 0x7FFF),
+                               bits.significand);
+}
+
+inline Bits bitsOf(const Extended& x) {
+    return {static_cast<std::uint16_t>((x.isNegative() ? 0x8000 : 0) | x.biasedExponent()),
+            x.significand()};
+}
+
+// |x|, for tolerances.
+inline Extended magnitude(const Extended& x) { return x.isNegative() ? -x : x; }
 
 // Names a parameterized test after its row's `name`.
 struct RowName {
@@ -149,23 +165,7 @@ Fault faultOf(Compute compute) {
 
 // Whether `value` starts with the decimal digits given, e.g. "31.107854" for 31.107854...;
 // the sign must match too ("-3.732780" for -3.732780...).
-inline ::testing::AssertionResult startsWithDigits(double value, const char* digits) {
-    const std::string_view text(digits);
-    const bool negative = text.front() == '-';
-    const auto point = text.find('.');
-    const int decimals =
-        point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    const ExtendedFloat low = boost::multiprecision::abs(ExtendedFloat(digits));
-    const ExtendedFloat step = boost::multiprecision::pow(ExtendedFloat(10), -decimals);
-    const ExtendedFloat magnitude = std::fabs(value);
-    const bool signOk = std::signbit(value) == negative;
-    // A little slack below for the decimal digits' own rounding in `low`.
-    if (signOk && magnitude >= low * (1 - ExtendedFloat("1e-17")) && magnitude < low + step) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << fullPrecision(value) << " does not start with " << digits;
-}
+::testing::AssertionResult startsWithDigits(double value, const char* digits);
 
 // What a computation must give, once its result is stored as a double.
 struct Expected {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -18,21 +19,22 @@
 namespace motrel {
 namespace {
 
+using testing::Bits;
+using testing::bitsOf;
 using testing::extendedFrom;
 using testing::Fault;
 using testing::faultOf;
 using testing::fullPrecision;
 
-TEST(ErrorKinds, FormTheirHierarchy) {
-    static_assert(std::is_base_of_v<EMathError, EInvalidOp>);
-    static_assert(std::is_base_of_v<EMathError, EZeroDivide>);
-    static_assert(std::is_base_of_v<EMathError, EOverflow>);
-    static_assert(std::is_base_of_v<EExternal, EMathError>);
-    static_assert(std::is_base_of_v<Exception, EExternal>);
-    static_assert(std::is_base_of_v<Exception, EConvertError>);
-    static_assert(!std::is_base_of_v<EMathError, EConvertError>);
-    static_assert(!std::is_base_of_v<EExternal, EConvertError>);
-}
+// The errors' hierarchy, checked when this file compiles.
+static_assert(std::is_base_of_v<EMathError, EInvalidOp>);
+static_assert(std::is_base_of_v<EMathError, EZeroDivide>);
+static_assert(std::is_base_of_v<EMathError, EOverflow>);
+static_assert(std::is_base_of_v<EExternal, EMathError>);
+static_assert(std::is_base_of_v<Exception, EExternal>);
+static_assert(std::is_base_of_v<Exception, EConvertError>);
+static_assert(!std::is_base_of_v<EMathError, EConvertError>);
+static_assert(!std::is_base_of_v<EExternal, EConvertError>);
 
 TEST(ErrorKinds, CarryTheirMessages) {
     EXPECT_EQ(std::string(EInvalidOp().what()), "Invalid floating point operation");
@@ -49,13 +51,17 @@ TEST(ErrorKinds, AreCaughtAsTheirBases) {
     EXPECT_THROW(throw EConvertError("a"), Exception);
 }
 
-const Extended extendedMax(std::numeric_limits<ExtendedFloat>::max());
+// The largest extended value, (2^64 - 1) * 2^16320.
+const Extended extendedMax = Extended::fromParts(false, 0x7FFE, ~std::uint64_t{0});
 
 struct OperationCase {
     const char* name;
     std::function<Extended()> operation;
     Fault fault;
 };
+
+const Extended notANumber(std::numeric_limits<double>::quiet_NaN());
+const Extended infinity(std::numeric_limits<double>::infinity());
 
 const OperationCase operationCases[] = {
     {"zeroOverZeroIsInvalid", [] { return Extended(0.0) / Extended(0.0); }, Fault::invalidOp},
@@ -83,7 +89,26 @@ const OperationCase operationCases[] = {
      Fault::none},
     {"underflowingQuotientIsSilent",
      [] { return extendedFrom("1e-4000") / extendedFrom("1e4000"); }, Fault::none},
+    // NaN and infinity only come in as such, never from an operation: any operation on NaN is
+    // invalid, one on infinity overflows unless it is invalid.
+    {"nanTimesOneIsInvalid", [] { return notANumber * 1; }, Fault::invalidOp},
+    {"oneMinusNanIsInvalid", [] { return Extended(1) - notANumber; }, Fault::invalidOp},
+    {"nanOverOneIsInvalid", [] { return notANumber / 1; }, Fault::invalidOp},
+    {"sqrtOfNanIsInvalid", [] { return sqrt(notANumber); }, Fault::invalidOp},
+    {"sineOfNanIsInvalid", [] { return sin(notANumber); }, Fault::invalidOp},
+    {"infinityTimesOneOverflows", [] { return infinity * 1; }, Fault::overflow},
+    {"infinityTimesZeroIsInvalid", [] { return infinity * 0; }, Fault::invalidOp},
+    {"infinityMinusInfinityIsInvalid", [] { return infinity - infinity; }, Fault::invalidOp},
+    {"infinityOverInfinityIsInvalid", [] { return infinity / infinity; }, Fault::invalidOp},
+    {"oneOverInfinityIsFine", [] { return Extended(1) / infinity; }, Fault::none},
+    {"storingNanIsInvalid", [] { return Extended(roundToDouble(notANumber)); }, Fault::invalidOp},
+    {"storingInfinityOverflows", [] { return Extended(roundToDouble(infinity)); }, Fault::overflow},
+    // Fields the x87 unit never forms, here an unnormal (integer bit clear), are NaN.
+    {"unnormalIsInvalid", [] { return Extended::fromParts(false, 0x3FFF, 0x4000000000000000) * 1; },
+     Fault::invalidOp},
 };
+
+void PrintTo(const OperationCase& row, std::ostream* out) { *out << row.name; }
 
 class CheckedOperationTest : public ::testing::TestWithParam<OperationCase> {};
 
@@ -93,6 +118,42 @@ TEST_P(CheckedOperationTest, RaisesItsFault) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, CheckedOperationTest, ::testing::ValuesIn(operationCases),
                          testing::RowName());
+
+// The fields of the values the constructors make, as the x87 unit loads them.
+struct EncodingCase {
+    const char* name;
+    Extended value;
+    Bits x87;
+};
+
+const EncodingCase encodingCases[] = {
+    {"one", 1.0, {0x3FFF, 0x8000000000000000}},
+    {"minusZero", -0.0, {0x8000, 0}},
+    {"smallestDoubleIsNormal", 0x1p-1074, {0x3FFF - 1074, 0x8000000000000000}},
+    {"largestDouble", DBL_MAX, {0x3FFF + 1023, 0xFFFFFFFFFFFFF800}},
+    {"minusInfinity", -std::numeric_limits<double>::infinity(), {0xFFFF, 0x8000000000000000}},
+    {"quietNan", std::numeric_limits<double>::quiet_NaN(), {0x7FFF, 0xC000000000000000}},
+    {"smallestInt", std::numeric_limits<int>::min(), {0xC01E, 0x8000000000000000}},
+    {"largestUnsigned", Extended(~std::uint64_t{0}), {0x3FFF + 63, 0xFFFFFFFFFFFFFFFF}},
+};
+
+void PrintTo(const EncodingCase& row, std::ostream* out) { *out << row.name; }
+
+class EncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(EncodingTest, HoldsTheX87Fields) { EXPECT_EQ(bitsOf(GetParam().value), GetParam().x87); }
+
+INSTANTIATE_TEST_SUITE_P(Values, EncodingTest, ::testing::ValuesIn(encodingCases),
+                         testing::RowName());
+
+TEST(Comparison, MinusZeroEqualsZeroAndNanNothing) {
+    EXPECT_EQ(Extended(-0.0), Extended(0.0));
+    EXPECT_FALSE(Extended(-0.0) < Extended(0.0));
+    EXPECT_LT(-infinity, Extended::fromParts(true, 0, 1));
+    EXPECT_LT(Extended::fromParts(false, 0, 1), Extended(0x1p-1074));
+    EXPECT_FALSE(notANumber == notANumber);
+    EXPECT_FALSE(notANumber < infinity || notANumber > -infinity);
+}
 
 TEST(CheckedOperation, UnderflowGivesZero) {
     const Extended product = extendedFrom("1e-4000") * extendedFrom("1e-4000");
@@ -161,10 +222,10 @@ TEST(Trigonometry, SineAndCosineBelow2To63AreOrdinary) {
 TEST(Trigonometry, ArcFunctionsReachTheExtendedPi) {
     // pi to 64 bits, as the x87 unit's arc tangent of 0 and -1 gives it.
     const Extended extendedPi = scaleByPowerOfTwo(Extended(std::uint64_t{0xC90FDAA22168C235}), -62);
-    const ExtendedFloat pi("3.14159265358979323846264338327950288");
+    const Extended pi = extendedFrom("3.14159265358979323846264338327950288");
     EXPECT_EQ(arccos(Extended(-1.0)), extendedPi);
-    EXPECT_NEAR(static_cast<double>(arccos(Extended(-1.0)).value() - pi), 0.0, 1e-18);
-    EXPECT_NEAR(static_cast<double>(arcsin(Extended(1.0)).value() - pi / 2), 0.0, 1e-18);
+    EXPECT_NEAR(roundToDouble(arccos(Extended(-1.0)) - pi), 0.0, 1e-18);
+    EXPECT_NEAR(roundToDouble(arcsin(Extended(1.0)) - scaleByPowerOfTwo(pi, -1)), 0.0, 1e-18);
     EXPECT_EQ(arccos(Extended(1.0)), Extended(0));
     EXPECT_GT(arccos(Extended(-1.0)), Extended(storedPi));
 }

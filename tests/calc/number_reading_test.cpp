@@ -129,8 +129,8 @@ TEST_P(NumberReadingTest, ReadsOrRejects) {
                                  << fullPrecision(got);
     } else {
         // Within about one unit of the last place of a double.
-        using boost::multiprecision::abs;
-        EXPECT_LE(abs(got.value() - expected.value()), abs(expected.value()) * 0x1p-52)
+        EXPECT_FALSE(testing::magnitude(got - expected) >
+                     testing::magnitude(scaleByPowerOfTwo(expected, -52)))
             << "expected " << fullPrecision(expected) << ", got " << fullPrecision(got);
     }
     if (row.overflowsOnStore) {

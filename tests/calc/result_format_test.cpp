@@ -98,7 +98,7 @@ TEST_P(ResultFormatTest, ReadsBack) {
     const std::string text = formatResult(row.value, separator);
     if (text.empty()) return;
     const Extended read = readNumber(text, separator);
-    if (boost::multiprecision::abs(read.value()) > DBL_MAX) {
+    if (testing::magnitude(read) > Extended(DBL_MAX)) {
         // 15 digits can round up past the largest double: the text reads, storing it overflows.
         EXPECT_THROW(roundToDouble(read), EOverflow) << text;
         return;

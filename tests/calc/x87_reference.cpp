@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -52,11 +53,11 @@ constexpr long double trigLimit = 9223372036854775808.0L;  // 2^63
 bool comparing = false;
 bool differed = false;
 
-Extended software(long double x) { return Extended(ExtendedFloat(x)); }
+Extended software(long double x) { return toExtended(x); }
 
 // Notes when the x87 library's result is not the software format's.
 long double compared(long double x87, const Extended& softwareResult) {
-    if (comparing && softwareResult.value() != ExtendedFloat(x87)) differed = true;
+    if (comparing && softwareResult != toExtended(x87)) differed = true;
     return x87;
 }
 
@@ -120,6 +121,41 @@ long double scaleByPowerOfTen(long double value, long exponent) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+// The x87 format's ten bytes in memory: the significand, then sign and biased exponent.
+constexpr std::size_t significandBytes = 8;
+
+Extended toExtended(long double x) {
+    if constexpr (isX87) {
+        unsigned char bytes[sizeof x];
+        std::memcpy(bytes, &x, sizeof x);
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, bytes, significandBytes);
+        std::memcpy(&signAndExponent, bytes + significandBytes, sizeof signAndExponent);
+        return Extended::fromParts((signAndExponent & 0x8000) != 0,
+                                   static_cast<std::uint16_t>(signAndExponent & 0x7FFF),
+                                   significand);
+    } else {
+        return Extended(static_cast<double>(x));
+    }
+}
+
+long double toLongDouble(const Extended& x) {
+    if constexpr (isX87) {
+        const std::uint64_t significand = x.significand();
+        const auto signAndExponent =
+            static_cast<std::uint16_t>((x.isNegative() ? 0x8000 : 0) | x.biasedExponent());
+        unsigned char bytes[sizeof(long double)] = {};
+        std::memcpy(bytes, &significand, significandBytes);
+        std::memcpy(bytes + significandBytes, &signAndExponent, sizeof signAndExponent);
+        long double result = 0;
+        std::memcpy(&result, bytes, sizeof result);
+        return result;
+    } else {
+        return roundToDouble(x);
+    }
+}
 
 void compareTranscendentals(bool on) { comparing = on; }
 

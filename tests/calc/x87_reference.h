@@ -8,10 +8,16 @@
 #include <span>
 #include <string_view>
 
+#include "motrel/extended.h"
+
 namespace motrel::x87_reference {
 
 inline constexpr bool isX87 = std::numeric_limits<long double>::digits == 64 &&
                               std::numeric_limits<long double>::max_exponent == 16384;
+
+// Bit for bit between the two, where `long double` is the x87 format; elsewhere through double.
+Extended toExtended(long double x);
+long double toLongDouble(const Extended& x);
 
 // When on, every sine, cosine and arc tangent of the x87 library is compared with the software
 // extended format's for the same argument. Off by default, so that benchmarks time the x87

@@ -20,12 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.message() != "'" + text + "' is not a valid floating point value") std::abort();
         return 0;
     }
-    if (!boost::multiprecision::isfinite(value.value())) std::abort();
+    if (value.biasedExponent() == motrel::Extended::specialExponent) std::abort();  // not finite
     try {
         const double stored = motrel::roundToDouble(value);
         if (!std::isfinite(stored)) std::abort();
     } catch (const motrel::EOverflow&) {
-        if (boost::multiprecision::abs(value.value()) <= 1.7976931348623157e308) std::abort();
+        const motrel::Extended largest(1.7976931348623157e308);
+        if (!(value > largest) && !(value < -largest)) std::abort();
     }
     return 0;
 }

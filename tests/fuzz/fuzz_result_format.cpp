@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const motrel::Extended read = motrel::readNumber(text, separator);
     // Fifteen digits round the largest doubles up past the double range ("1.79769313486232E308"):
     // such a text reads as a number but cannot be stored again.
-    if (boost::multiprecision::abs(read.value()) > 1.7976931348623157e308) {
+    const motrel::Extended largest(1.7976931348623157e308);
+    if (read > largest || read < -largest) {
         if (magnitude < 1.797693134862315e308) std::abort();
         return 0;
     }

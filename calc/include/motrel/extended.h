@@ -5,10 +5,12 @@
 // nearest, ties to even, after every operation. It does not use `long double`, which is the
 // x87 format only on x86 (64 bits on MSVC and ARM, 128 bits on aarch64 Linux).
 //
-// The arithmetic is Boost.Multiprecision's cpp_bin_float (header-only, Boost licence; the
-// README's developer section says why): +, -, *, / and sqrt are correctly rounded, as the x87
-// unit's are. Sine and cosine are computed at 128 bits and rounded once; so is the arc
-// tangent, which builds angles beyond pi/4 from the x87 unit's internal 66-bit pi.
+// A value holds the x87 unit's own ten bytes of meaning: the sign, the 15-bit biased exponent
+// and the 64-bit significand with its explicit integer bit. +, -, *, / and sqrt work on these
+// with integers and round the exact result once onto the 64-bit grid, or below 2^-16382 onto
+// the subnormal grid, as the x87 unit does. Sine and cosine are computed at 128 bits and
+// rounded once; so is the arc tangent, which builds angles beyond pi/4 from the x87 unit's
+// internal 66-bit pi.
 //
 // Every operation checks its own result and raises the fault at the failing operation:
 //   - a nonzero value divided by zero            -> EZeroDivide
@@ -17,54 +19,57 @@
 // Underflow and inexact results pass silently.
 #pragma once
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cstdint>
 
 #include "motrel/errors.h"
 
 namespace motrel {
 
-// The significand and the exponent range of the x87 extended format. The smallest exponent
-// reaches 64 below the smallest normal one so that a result in the subnormal range keeps
-// enough bits to be rounded to the subnormal grid (see Extended::checked).
-using ExtendedFloat = boost::multiprecision::number<
-    boost::multiprecision::backends::cpp_bin_float<
-        64, boost::multiprecision::backends::digit_base_2, void, std::int16_t, -16382 - 64, 16383>,
-    boost::multiprecision::et_off>;
-
 class Extended {
 public:
-    Extended() = default;
-    Extended(double v) : value_(v) {}                  // NOLINT: implicit by design, exact
-    Extended(int v) : value_(v) {}                     // NOLINT: exact
-    explicit Extended(std::uint64_t v) : value_(v) {}  // exact: 64 bits fit the significand
-    explicit Extended(const ExtendedFloat& v) : value_(v) {}
+    // The fields mean what they mean in the x87 unit:
+    //   biased exponent 0          zero (significand 0) or subnormal: significand * 2^-16445;
+    //   biased exponent 1..32766   normal: significand * 2^(biased exponent - 16383 - 63),
+    //                              with the integer bit (bit 63) of the significand set;
+    //   biased exponent 32767      infinity (significand 2^63) or NaN (bit 63 and another set).
+    static constexpr int exponentBias = 16383;
+    static constexpr std::uint16_t specialExponent = 0x7FFF;  // infinity and NaN
 
-    const ExtendedFloat& value() const { return value_; }
+    Extended() = default;                // +0
+    Extended(double v);                  // NOLINT: implicit by design; exact, NaN and infinity too
+    Extended(int v);                     // NOLINT: exact
+    explicit Extended(std::uint64_t v);  // exact: 64 bits fit the significand
 
-    // Defined in extended.cpp, so that the arithmetic is compiled once, not in every file.
-    friend Extended operator+(const Extended& a, const Extended& b);
-    friend Extended operator-(const Extended& a, const Extended& b);
-    friend Extended operator*(const Extended& a, const Extended& b);
-    friend Extended operator/(const Extended& a, const Extended& b);
-    friend Extended operator-(const Extended& a);
+    // The value with these fields. Fields the x87 unit never forms as a result (the integer bit
+    // clear with a nonzero biased exponent, or set with a zero one) give NaN.
+    static Extended fromParts(bool negative, std::uint16_t biasedExponent,
+                              std::uint64_t significand);
 
-    friend bool operator==(const Extended& a, const Extended& b);
-    friend bool operator<(const Extended& a, const Extended& b);
-    friend bool operator>(const Extended& a, const Extended& b) { return b < a; }
+    bool isNegative() const { return (signAndExponent_ & signBit) != 0; }  // true for -0 too
+    std::uint16_t biasedExponent() const {
+        return static_cast<std::uint16_t>(signAndExponent_ & ~signBit);
+    }
+    std::uint64_t significand() const { return significand_; }
 
-    bool isZero() const { return value_.is_zero(); }
-    bool isNegative() const;  // the sign bit: true for -0 too
-
-    // Raises the fault a non-finite result stands for; a result below the smallest normal
-    // magnitude is rounded to the subnormal grid, as the x87 unit does.
-    static Extended checked(const ExtendedFloat& r);
+    bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
 
 private:
-    static Extended sum(const ExtendedFloat& a, const ExtendedFloat& b);
+    static constexpr std::uint16_t signBit = 0x8000;
 
-    ExtendedFloat value_ = 0;
+    std::uint64_t significand_ = 0;
+    std::uint16_t signAndExponent_ = 0;
 };
+
+Extended operator+(const Extended& a, const Extended& b);
+Extended operator-(const Extended& a, const Extended& b);
+Extended operator*(const Extended& a, const Extended& b);
+Extended operator/(const Extended& a, const Extended& b);
+Extended operator-(const Extended& a);
+
+// Comparisons of values: -0 equals +0, NaN equals and orders with nothing.
+bool operator==(const Extended& a, const Extended& b);
+bool operator<(const Extended& a, const Extended& b);
+inline bool operator>(const Extended& a, const Extended& b) { return b < a; }
 
 // Square root; EInvalidOp for a negative argument (-0 gives -0).
 Extended sqrt(const Extended& x);
@@ -82,7 +87,8 @@ Extended atan2(const Extended& y, const Extended& x);
 Extended arcsin(const Extended& x);
 Extended arccos(const Extended& x);
 
-// x * 2^exponent, exactly unless the result leaves the range (checked like any operation).
+// x * 2^exponent, exactly unless the result leaves the normal range (rounded then, and checked,
+// like any operation).
 Extended scaleByPowerOfTwo(const Extended& x, int exponent);
 
 // Rounds to the nearest 64-bit value, ties to even, as storing a quantity does. EOverflow when
