@@ -14,17 +14,7 @@ packages=(
     g++-arm-linux-gnueabihf g++-aarch64-linux-gnu qemu-user
     g++-mingw-w64-x86-64-posix wine64
 )
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" > /dev/null
-fi
+scripts/install-packages.sh "${packages[@]}"
 
 root="$PWD/build-platforms"
 mkdir -p "$root"

@@ -16,16 +16,7 @@ case "$mode" in
     *) echo "usage: $0 [build]" >&2; exit 2 ;;
 esac
 
-missing=()
-for p in emscripten python3; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh emscripten python3
 
 # emscripten's JavaScript optimizer needs acorn, which Debian installs where Node does not look.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
