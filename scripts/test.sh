@@ -2,15 +2,23 @@
 # Installs what is missing, checks the formatting, builds the program with its tests and
 # benchmarks, runs a short fuzzing run of the library, then every test, the calculation
 # library's tests cross-built for armhf, aarch64 and Windows, and every test again built with
-# AddressSanitizer and UBSan, and the web edition with its tests.
+# AddressSanitizer and UBSan, and the web edition with its tests. Each step prints how long it
+# took, so that a run shows where its time goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --test
-scripts/check-format.sh
+
+step() {
+    local start=$SECONDS
+    "$@"
+    echo "== $* took $((SECONDS - start)) s"
+}
+
+step scripts/install-deps.sh --test
+step scripts/check-format.sh
 cmake --preset test > /dev/null
-cmake --build --preset test -j "$(nproc)"
-scripts/fuzz.sh 20
-ctest --preset test
-scripts/test-platforms.sh
-scripts/sanitize.sh
-scripts/test-web.sh
+step cmake --build --preset test -j "$(nproc)"
+step scripts/fuzz.sh 20
+step ctest --preset test
+step scripts/test-platforms.sh
+step scripts/sanitize.sh
+step scripts/test-web.sh
