@@ -46,6 +46,11 @@ FirstPaintWatch::FirstPaintWatch(bool verbose)
     // in the server that would have to be subtracted again.
     damage_ = XDamageCreate(display, root, XDamageReportRawRectangles);
     pidAtom_ = XInternAtom(display, "_NET_WM_PID", False);
+    // The pointer waits in the screen's bottom right corner, outside either program's window:
+    // a window mapped under it gets an enter event before its first paint and loads a cursor,
+    // which would count for one program and not the other, by where each window lands.
+    XWarpPointer(display, None, root, 0, 0, 0, 0, DisplayWidth(display, DefaultScreen(display)) - 1,
+                 DisplayHeight(display, DefaultScreen(display)) - 1);
     XSync(display, False);
 }
 
