@@ -1,5 +1,5 @@
-// The list of calculators: each is found by its name, its facts agree with its page, and each
-// page has its own empty-field message.
+// The list of calculators: each is found by its name, its facts agree with its page, each
+// page has its own empty-field message, and its fields start with their default texts.
 #include "motrel/calculators.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,15 @@ TEST_P(CalculatorTest, AllFieldsEmptyShowItsEmptyFieldMessage) {
         const ClickResult result = runCalculation(calculator->page, empty, selector, ',');
         ASSERT_TRUE(std::holds_alternative<ShowEmptyFieldDialog>(result));
         EXPECT_EQ(std::get<ShowEmptyFieldDialog>(result).message, GetParam().emptyFieldMessage);
+    }
+}
+
+TEST_P(CalculatorTest, FieldsStartWithTheirDefaultTexts) {
+    const Calculator* calculator = findCalculator(GetParam().name);
+    ASSERT_NE(calculator, nullptr);
+    for (const FieldInfo& field : calculator->fields) {
+        EXPECT_EQ(field.defaultText, testing::defaultTextOf(GetParam().name, field.key))
+            << field.key;
     }
 }
 

@@ -197,6 +197,9 @@ TEST(Storing, RoundsToNearestDouble) {
     EXPECT_EQ(roundToDouble(Extended(DBL_MAX) + Extended(0x1p969)), DBL_MAX);
     EXPECT_EQ(roundToDouble(extendedFrom("1e-400")), 0.0);
     EXPECT_EQ(roundToDouble(Extended(1.0) + Extended(0x1p-60)), 1.0);
+    // Half the smallest subnormal double is a tie, which goes to the even neighbour, zero.
+    EXPECT_EQ(roundToDouble(scaleByPowerOfTwo(Extended(1), -1075)), 0.0);
+    EXPECT_EQ(roundToDouble(scaleByPowerOfTwo(Extended(0x1.0000000000001p0), -1075)), 0x1p-1074);
 }
 
 TEST(Trigonometry, SineAndCosineAreZeroFrom2To63) {

@@ -81,6 +81,8 @@ const FormatCase formatCases[] = {
     {"generalCarryBelow1E21", std::nextafter(1e21, 0.0), "1E21"},
     {"generalNoCarryBelowTheHalf", 9999999999999991808.0, "9,99999999999999E18"},
     {"generalCarryWithinTheDigits", std::nextafter(2e20, 0.0), "2E20"},
+    // The double 1e153 lies so close below 10^153 that already the 18 digits carry over.
+    {"generalEighteenDigitsCarryIntoNextPower", 1e153, "1E153"},
 };
 
 class ResultFormatTest : public ::testing::TestWithParam<std::tuple<FormatCase, char>> {};
