@@ -8,6 +8,7 @@ const site = process.env.MOTREL_SITE ?? join(import.meta.dirname ?? '.', '..', '
 
 export default defineConfig({
     testDir: 'tests/browser',
+    testMatch: '*.browser.mjs',
     workers: 2,
     fullyParallel: true,
     timeout: 30_000,
