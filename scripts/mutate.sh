@@ -9,6 +9,9 @@
 #
 # --check only looks each planted text up in its file and reports the stale ones, building
 # nothing.
+# The faults are planted in a git worktree of its own (build-mutate/tree), made afresh at each
+# run from the checked-out commit with the working tree's changes to tracked files: neither a
+# killed run nor an edit made while it runs can leave a fault in the working tree.
 # A planted text no longer found in its file is reported as stale, not skipped silently: the
 # code has moved on and the table wants updating.
 set -uo pipefail
@@ -21,7 +24,9 @@ if [[ ${1:-} == --check ]]; then
 fi
 table=${1:-scripts/mutations.txt}
 buildDir="build-mutate"
-tests=$buildDir/tests/calc/motrel_calc_tests
+tree=$buildDir/tree
+objects=$buildDir/build
+tests=$objects/tests/calc/motrel_calc_tests
 log=$buildDir/mutate.log
 timeLimit=600  # seconds for one test run; a planted endless loop counts as noticed
 
@@ -37,13 +42,22 @@ restore() {
 trap 'restore' EXIT
 trap 'restore; echo; echo "interrupted"; exit 130' INT TERM
 
+mkdir -p "$buildDir"
+if [[ ! -e $tree/.git ]]; then
+    git worktree prune
+    git worktree add -q --detach "$tree" HEAD || exit 1
+fi
+git -C "$tree" checkout -q --detach --force "$(git rev-parse HEAD)" || exit 1
+git -C "$tree" clean -q -fdx
+git diff HEAD --binary | git -C "$tree" apply --allow-empty || exit 1
+
 if ! $checkOnly; then
-    cmake -S . -B "$buildDir" -DCMAKE_BUILD_TYPE=Release -DMOTREL_BUILD_APP=OFF \
+    cmake -S "$tree" -B "$objects" -DCMAKE_BUILD_TYPE=Release -DMOTREL_BUILD_APP=OFF \
         -DBUILD_TESTING=ON -DMOTREL_BUILD_BENCH=OFF > /dev/null || exit 1
 fi
 buildLog=$buildDir/last-build.log
 build() {
-    cmake --build "$buildDir" --target motrel_calc_tests -j "$(nproc)" > "$buildLog" 2>&1
+    cmake --build "$objects" --target motrel_calc_tests -j "$(nproc)" > "$buildLog" 2>&1
     local status=$?
     cat "$buildLog" >> "$log"
     return $status
@@ -54,7 +68,6 @@ crashedListingTests() { grep -q "Error running test executable" "$buildLog"; }
 # Grouped, so that the shell's own note of a crash goes to the log too.
 runTests() { { timeout "$timeLimit" "$tests" --gtest_fail_fast --gtest_brief=1; } >> "$log" 2>&1; }
 
-mkdir -p "$buildDir"
 : > "$log"
 $checkOnly || echo "building the unchanged library and its tests once..."
 if ! $checkOnly && ! { build && runTests; }; then
@@ -77,12 +90,12 @@ while IFS= read -r line || [[ -n $line ]]; do
     number=$((number + 1))
     label="#$number $file: '${from//$'\n'/\\n}' -> '${to//$'\n'/\\n}'"
 
-    if [[ ! -f $file ]]; then
+    if [[ ! -f $tree/$file ]]; then
         echo "stale     $label (no such file)"
         stale=$((stale + 1))
         continue
     fi
-    content=$(< "$file")
+    content=$(< "$tree/$file")
     rest=${content//"$from"/}
     occurrences=$(((${#content} - ${#rest}) / ${#from}))
     if ((occurrences != 1)); then
@@ -97,9 +110,9 @@ while IFS= read -r line || [[ -n $line ]]; do
     $checkOnly && continue
 
     backup=$buildDir/original-$(basename "$file")
-    cp "$file" "$backup"
-    current=$file
-    printf '%s\n' "${content/"$from"/"$to"}" > "$file"
+    cp "$tree/$file" "$backup"
+    current=$tree/$file
+    printf '%s\n' "${content/"$from"/"$to"}" > "$current"
     echo "=== $label" >> "$log"
     if ! build; then
         if crashedListingTests; then

@@ -10,8 +10,10 @@ scripts/install-packages.sh chromium emscripten python3
 
 bash scripts/web.sh build
 
-# The native side of the differential test, built from the library's own target.
-[ -f build/CMakeCache.txt ] || cmake --preset test > /dev/null
+# The native side of the differential test, built from the library's own target. The test preset
+# is configured whatever build/ holds: scripts/run.sh configures it without the tests, and then
+# the target does not exist.
+cmake --preset test > /dev/null
 cmake --build build --target motrel_click_oracle -j2 > /dev/null
 
 cd web

@@ -74,6 +74,7 @@ cp web/src/*.html web/src/*.css web/src/*.webmanifest "$site/"
 find web/src -maxdepth 1 -name '*.js' ! -name 'sw.template.js' -exec cp {} "$site/" \;
 mkdir -p "$site/icons"
 cp web/icons/*.png web/icons/*.svg "$site/icons/"
+node web/build_page.mjs "$site"
 python3 web/build_service_worker.py "$site" web/src/sw.template.js
 
 if [ "$mode" = serve ]; then

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,7 +23,7 @@ enum class OutcomeKind : std::uint32_t {
     showEmptyFieldDialog,
     writeField,
     failure,
-    callerFault,  // a calculator, text count or selector the list does not have
+    callerFault,  // a calculator, text count or selector the list does not have: `text` says which
 };
 
 struct Outcome {
@@ -173,14 +173,20 @@ char* motrel_input(std::uint32_t size) {
 const Outcome* motrel_click(std::uint32_t calculator, std::uint32_t count, std::int32_t selector,
                             char separator) {
     const auto list = motrel::calculators();
-    outcome = Outcome{.kind = OutcomeKind::callerFault};
-    if (calculator >= list.size() || count > input.size() / 4) return &outcome;
+    const auto callerFault = [](std::string_view what) {
+        outcome = Outcome{.kind = OutcomeKind::callerFault};
+        setText(what);
+        return &outcome;
+    };
+    if (calculator >= list.size()) return callerFault("no such calculator");
+    if (count > input.size() / 4) return callerFault("the texts do not fit the input buffer");
     std::vector<std::string> texts;
     std::size_t offset = 4 * std::size_t{count};
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t size = 0;
         std::memcpy(&size, input.data() + 4 * i, sizeof size);
-        if (size > input.size() - offset) return &outcome;
+        if (size > input.size() - offset)
+            return callerFault("the texts do not fit the input buffer");
         texts.emplace_back(input, offset, size);
         offset += size;
     }
@@ -188,8 +194,8 @@ const Outcome* motrel_click(std::uint32_t calculator, std::uint32_t count, std::
     if (selector >= 0) checked = static_cast<std::size_t>(selector);
     try {
         describe(motrel::runCalculation(list[calculator]->page, texts, checked, separator));
-    } catch (const std::exception&) {
-        outcome = Outcome{.kind = OutcomeKind::callerFault};
+    } catch (const std::invalid_argument& fault) {
+        return callerFault(fault.what());
     }
     return &outcome;
 }

@@ -25,3 +25,7 @@ export function fieldName(field) {
 export function selectorName(field) {
     return `Select ${inSentence(spokenCaption(field.caption))} to compute`;
 }
+
+export function signName(field) {
+    return `Change the sign of ${spokenCaption(field.caption)}`;
+}

@@ -19,14 +19,14 @@
 //                          {kind: 'failure', errorName, message, boxText, quoteStart,
 //                           quoteLength}                          the error box: boxText is its
 //                             text; the quoted field text's place in it, in UTF-16 units
-//                        and throws a TypeError for a calculator, text count or selector that
-//                        the list does not have.
+//                        and throws a TypeError, whose message names the fault, for a
+//                        calculator, text count or selector that the list does not have.
 //   engine.separatorFrom(text)
 //                        the decimal separator in force, from the one the platform reports.
 import createMotrelEngine from './engine/motrel.js';
 import { fromFieldBytes, toFieldBytes } from './field-bytes.js';
 
-const outcomeKinds = ['nothing', 'emptyField', 'write', 'failure'];
+const outcomeKinds = ['nothing', 'emptyField', 'write', 'failure', 'callerFault'];
 
 export async function loadEngine(options = {}) {
     return new Engine(await createMotrelEngine(options));
@@ -68,9 +68,9 @@ class Engine {
         const word = (i) => m.HEAPU32[address / 4 + i];
         const bytes = (i) => m.HEAPU8.subarray(word(i), word(i) + word(i + 1));
         const kind = outcomeKinds[word(0)];
-        if (kind === undefined) throw new TypeError('no such calculator, field count or selector');
         if (kind === 'nothing') return { kind };
         const text = fromFieldBytes(bytes(5));
+        if (kind === 'callerFault') throw new TypeError(text);
         if (kind === 'emptyField') return { kind, message: text };
         if (kind === 'write') return { kind, field: word(1), text };
         const box = bytes(7);

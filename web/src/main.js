@@ -1,16 +1,19 @@
-// Starts the web edition: loads the engine, builds the page, restores the address's setup and
-// installs the service worker that keeps the site for use with no network.
-import { loadEngine } from './engine.js';
+// Starts the web edition: builds the page from the calculators' list at once, so that it paints
+// while the engine loads, then gives it the engine, restores the address's setup and installs
+// the service worker that keeps the site for use with no network.
+import { calculators } from './calculator-list.js';
 import { wireDialogs } from './dialogs.js';
-import { aboutPage } from './share.js';
+import { loadEngine } from './engine.js';
 import { Page } from './page.js';
+import { aboutPage, readFragment } from './share.js';
+import { wireShareButton } from './share-button.js';
+import { unavailableLine } from './web-texts.js';
 
-const unavailableLine = 'This calculator needs WebAssembly, which this browser does not offer.';
-
-function sayUnavailable() {
+function sayUnavailable(page) {
     const line = document.getElementById('unavailable');
     line.textContent = unavailableLine;
     line.hidden = false;
+    page?.remove();
 }
 
 // The decimal separator of the browser's language, as the desktop takes the system's.
@@ -28,16 +31,20 @@ async function start() {
         sayUnavailable();
         return;
     }
+    const engineLoaded = loadEngine();
+    const page = new Page(calculators);
+    wireShareButton(page.status);
+    // The page the address names shows at once; its texts come with the engine.
+    page.open(readFragment(calculators, location.hash).page ?? aboutPage);
     let engine;
     try {
-        engine = await loadEngine();
+        engine = await engineLoaded;
     } catch {
-        sayUnavailable();
+        sayUnavailable(page);
         return;
     }
     wireDialogs();
-    const page = new Page(engine, engine.separatorFrom(platformSeparator()));
-    page.current = aboutPage;
+    page.attachEngine(engine, engine.separatorFrom(platformSeparator()));
     page.restore(location.hash);
     window.addEventListener('hashchange', () => page.restore(location.hash));
     // Texts already in fields stay as they are, as on the desktop.

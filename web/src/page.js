@@ -2,10 +2,15 @@
 // Every text is the desktop window's and is set as text, never as markup. The model is the
 // engine's: a click sends the page's texts and checked selector, and the page shows what comes
 // back.
-import { fieldName, selectorName } from './accessible-names.js';
+//
+// The page is built from the list before the engine has loaded, so that it paints at once; the
+// calculator panels stay inert, and the address untouched, until attachEngine() gives them the
+// engine, the separator and their default texts.
+import { fieldName, selectorName, signName, spokenCaption } from './accessible-names.js';
 import { about, aboutCaption, calcCaption, calcDescription, pageHint, pictureHint } from './desktop-texts.js';
 import { showErrorBox, showErrorDialog } from './dialogs.js';
 import { aboutPage, readFragment, setupFragment } from './share.js';
+import { leftOutNote } from './web-texts.js';
 
 function element(tag, properties = {}, children = []) {
     const node = document.createElement(tag);
@@ -18,16 +23,45 @@ function element(tag, properties = {}, children = []) {
     return node;
 }
 
+// A field whose typical values reach below zero, as a deck does when the piston crown stands
+// above the cylinder's top edge, gets a control that changes its sign: a phone's decimal keypad
+// has no minus key.
+function takesSign(field) {
+    return field.typical[0] < 0;
+}
+
+// The text with its sign changed: a leading "-" goes, a "+" becomes "-", anything else gets
+// one; blanks before the number stay where they are.
+export function withSignChanged(text) {
+    const lead = text.length - text.trimStart().length;
+    const [before, rest] = [text.slice(0, lead), text.slice(lead)];
+    if (rest.startsWith('-')) return before + rest.slice(1);
+    if (rest.startsWith('+')) return `${before}-${rest.slice(1)}`;
+    return `${before}-${rest}`;
+}
+
 export class Page {
-    constructor(engine, separator) {
-        this.engine = engine;
-        this.separator = separator;
+    constructor(calculators) {
+        this.calculators = calculators;
+        this.engine = null;
+        this.separator = '.';
         this.status = document.getElementById('status');
+        this.shareNote = document.getElementById('share-note');
         this.tabs = [];      // {name, tab, panel}
         this.forms = [];     // per calculator: {calculator, index, inputs, selectors}
-        engine.calculators.forEach((calculator, index) => this.#addCalculator(calculator, index));
+        calculators.forEach((calculator, index) => this.#addCalculator(calculator, index));
         this.#addAbout();
         this.#wireTabKeys();
+    }
+
+    // The engine has loaded: default texts written with the separator in force, panels live.
+    attachEngine(engine, separator) {
+        this.engine = engine;
+        this.separator = separator;
+        for (const form of this.forms) {
+            form.calculator.fields.forEach((field, i) => { form.inputs[i].value = this.defaultText(field); });
+            form.panel.inert = false;
+        }
     }
 
     // The calculator's default text, written with the separator in force.
@@ -54,7 +88,8 @@ export class Page {
     #addCalculator(calculator, index) {
         const panel = this.#addTab(calculator.name, calculator.caption);
         panel.classList.add('calculator');
-        const form = { calculator, index, inputs: [], selectors: new Map() };
+        panel.inert = true;
+        const form = { calculator, index, panel, inputs: [], selectors: new Map() };
         calculator.fields.forEach((field, i) => panel.append(this.#fieldRow(form, field, i)));
         const descriptionId = `calc-${calculator.name}`;
         const button = element('button', {
@@ -75,7 +110,7 @@ export class Page {
         const hintId = `${id}-hint`;
         const input = element('input', {
             type: 'text', id, inputMode: 'decimal', autocomplete: 'off', spellcheck: false,
-            value: this.defaultText(field), 'aria-label': fieldName(field), 'aria-describedby': hintId,
+            'aria-label': fieldName(field), 'aria-describedby': hintId,
         });
         const caption = element('label', { htmlFor: id, className: 'caption', text: field.caption });
         const unit = element('span', { className: 'unit', text: field.unit, 'aria-hidden': 'true' });
@@ -103,13 +138,32 @@ export class Page {
             }
         });
         row.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter' && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.isComposing) {
+            // An Enter that ends an input method's composition is the composition's: WebKit says
+            // so only by the key code 229.
+            const composing = event.isComposing || event.keyCode === 229;
+            if (event.key === 'Enter' && !event.shiftKey && !event.ctrlKey && !event.altKey && !composing) {
                 event.preventDefault();
                 this.calculate(form);
             }
         });
         for (const control of [input, caption, unit]) this.#hintOn(control, field.hint);
-        row.append(cell, caption, input, unit,
+        let entry = input;
+        if (takesSign(field)) {
+            const sign = element('button', {
+                type: 'button', className: 'sign', id: `${id}-sign`, text: '\u00b1',
+                'aria-label': signName(field), 'aria-describedby': hintId,
+            });
+            // The focus stays in the field, so that a phone keeps its keypad open.
+            sign.addEventListener('pointerdown', (event) => event.preventDefault());
+            sign.addEventListener('click', () => {
+                input.value = withSignChanged(input.value);
+                if (document.activeElement !== sign) input.focus();
+                input.dispatchEvent(new Event('input', { bubbles: true }));
+            });
+            this.#hintOn(sign, field.hint);
+            entry = element('span', { className: 'entry' }, [input, sign]);
+        }
+        row.append(cell, caption, entry, unit,
                    element('span', { id: hintId, hidden: true, text: field.hint.trim() }));
         form.inputs.push(input);
         return row;
@@ -168,6 +222,16 @@ export class Page {
         });
     }
 
+    // Takes the tabs and panels down again, where the engine could not load.
+    remove() {
+        for (const t of this.tabs) {
+            t.tab.remove();
+            t.panel.remove();
+        }
+        this.tabs = [];
+        this.forms = [];
+    }
+
     open(name) {
         for (const t of this.tabs) {
             const on = t.name === name;
@@ -180,6 +244,7 @@ export class Page {
     }
 
     calculate(form) {
+        if (!this.engine) return;
         const texts = form.inputs.map((input) => input.value);
         const checked = [...form.selectors].find(([, radio]) => radio.checked);
         const selector = checked ? form.calculator.selectors.indexOf(checked[0]) : null;
@@ -192,8 +257,10 @@ export class Page {
         }
     }
 
-    // The address holds the open page and its texts, in its fragment only.
+    // The address holds the open page and its texts, in its fragment only; the note under the
+    // share button names the fields whose texts are too long for it.
     syncAddress() {
+        if (!this.engine) return;
         const form = this.forms.find((f) => f.calculator.name === this.current);
         const setup = { page: this.current, texts: [], selected: null };
         if (form) {
@@ -201,12 +268,16 @@ export class Page {
             const checked = [...form.selectors].find(([, radio]) => radio.checked);
             setup.selected = checked ? checked[0] : null;
         }
-        history.replaceState(null, '', setupFragment(this.engine.calculators, setup));
+        const { fragment, omitted } = setupFragment(this.calculators, setup);
+        if (fragment !== location.hash) history.replaceState(null, '', fragment);
+        const captions = omitted.map((i) => spokenCaption(form.calculator.fields[i].caption));
+        this.shareNote.textContent = leftOutNote(captions);
+        this.shareNote.hidden = captions.length === 0;
     }
 
     // Opens the page a fragment names with its texts; what it does not name stays as it is.
     restore(fragment) {
-        const setup = readFragment(this.engine.calculators, fragment);
+        const setup = readFragment(this.calculators, fragment);
         const form = this.forms.find((f) => f.calculator.name === setup.page);
         if (form) {
             for (const [i, text] of setup.texts) form.inputs[i].value = text;

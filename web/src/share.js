@@ -2,19 +2,41 @@
 // checked selector, as "page=speed&speed=&rpm=8000&...&select=rpm" (URLSearchParams encoding,
 // the calculators' stable names and field keys). Nothing of it goes to a server or is stored.
 
-// A longer fragment is read only up to here: a setup is a few dozen characters.
+// A longer fragment is read only up to here: a setup is a few dozen characters. The writer keeps
+// within it, so that what is written is what is read.
 export const fragmentLimit = 4000;
 export const aboutPage = 'about';
 
-// setup: {page, texts: [string] in field order, selected: field index or null}
+// setup: {page, texts: [string] in field order, selected: field index or null}. Returns
+// {fragment, omitted: [field index]}: a text that would take the fragment beyond the limit is
+// left out, the longest first, and the reader then keeps that field as it is. A text longer than
+// the limit is never encoded, so that the cost does not grow with what a field holds.
 export function setupFragment(calculators, setup) {
-    const params = new URLSearchParams({ page: setup.page });
     const calculator = calculators.find((c) => c.name === setup.page);
+    const omitted = [];
+    const kept = new Map();
     if (calculator) {
-        calculator.fields.forEach((field, i) => params.append(field.key, setup.texts[i]));
-        if (setup.selected !== null) params.append('select', calculator.fields[setup.selected].key);
+        calculator.fields.forEach((field, i) => {
+            const text = setup.texts[i];
+            if (text.length > fragmentLimit) omitted.push(i);
+            else kept.set(i, new URLSearchParams({ [field.key]: text }).toString());
+        });
     }
-    return `#${params}`;
+    const write = () => {
+        const pairs = [new URLSearchParams({ page: setup.page }).toString(), ...kept.values()];
+        if (calculator && setup.selected !== null) {
+            pairs.push(new URLSearchParams({ select: calculator.fields[setup.selected].key }).toString());
+        }
+        return pairs.join('&');
+    };
+    let fragment = write();
+    while (fragment.length > fragmentLimit && kept.size > 0) {
+        const [longest] = [...kept].reduce((a, b) => (b[1].length > a[1].length ? b : a));
+        kept.delete(longest);
+        omitted.push(longest);
+        fragment = write();
+    }
+    return { fragment: `#${fragment}`, omitted: omitted.sort((a, b) => a - b) };
 }
 
 // What a fragment restores: {page, texts: Map of field index to text, selected}. Anything

@@ -3,7 +3,8 @@
 // separators and hostile texts with its outcomes; each goes through the engine as the page
 // sends it (the texts as strings) and every part of the outcome must be the same.
 //
-// MOTREL_CLICK_ORACLE names the native program (default: build/tests/web/motrel_click_oracle),
+// MOTREL_CLICK_ORACLE names the native program (default: build/tests/web/motrel_click_oracle,
+// which must exist),
 // MOTREL_CLICKS the number of clicks (default 200000).
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -18,7 +19,9 @@ const count = Number(process.env.MOTREL_CLICKS ?? 200000);
 
 const bytes = (hex) => Uint8Array.from(hex.match(/../g) ?? [], (pair) => parseInt(pair, 16));
 
-test(`${count} random clicks give the native library's outcomes`, { skip: !existsSync(oracle) && `no ${oracle}` }, async () => {
+test(`${count} random clicks give the native library's outcomes`, async () => {
+    // A missing reference is a failure, never a skip: a green run must have compared.
+    assert.ok(existsSync(oracle), `the native click oracle ${oracle} is missing: build the target motrel_click_oracle (scripts/test-web.sh does)`);
     const engine = await loadBuiltEngine();
     const { fromFieldBytes } = await siteModule('field-bytes.js');
     const text = (hex) => fromFieldBytes(bytes(hex));

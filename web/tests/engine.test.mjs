@@ -76,11 +76,21 @@ describe('one click', () => {
         assert.equal(outcome.quoteLength, text.length);
     });
 
-    test('a calculator, text count or selector the list does not have is a TypeError', () => {
-        assert.throws(() => engine.click(4, tuner, 0, ','), TypeError);
-        assert.throws(() => engine.click(speed, tuner.slice(1), 0, ','), TypeError);
-        assert.throws(() => engine.click(speed, tuner, 4, ','), TypeError);
-    });
+    // Each case is wrong in one way only, and on a page where it could be right otherwise: the
+    // count of the list, one text short, and the first selector index the page lacks.
+    const callerFaults = [
+        { name: 'a calculator beyond the list', message: 'no such calculator',
+          click: () => engine.click(engine.calculators.length, tuner, 0, ',') },
+        { name: 'one text short', message: 'a text for every field of the page',
+          click: () => engine.click(speed, tuner.slice(1), 0, ',') },
+        { name: 'a selector the page lacks', message: 'no such selector on the page',
+          click: () => engine.click(speed, tuner, engine.calculators[speed].selectors.length, ',') },
+    ];
+    for (const fault of callerFaults) {
+        test(`${fault.name} is a TypeError that names it`, () => {
+            assert.throws(fault.click, { name: 'TypeError', message: fault.message });
+        });
+    }
 });
 
 describe('separator from the platform', () => {

@@ -9,7 +9,7 @@ before(async () => { ({ calculators } = await loadBuiltEngine()); });
 
 test('a setup reads back from its fragment exactly', () => {
     const texts = [' 1,5E3 ', '&=#%+', '', 'ü😀\ud800', '4,1    ', ''];
-    const fragment = setupFragment(calculators, { page: 'speed', texts, selected: 1 });
+    const { fragment } = setupFragment(calculators, { page: 'speed', texts, selected: 1 });
     const restored = readFragment(calculators, fragment);
     assert.equal(restored.page, 'speed');
     assert.deepEqual([...restored.texts.values()], texts.map((t) => t.replace('\ud800', '\ufffd')));
@@ -35,3 +35,31 @@ for (const c of damaged) {
         assert.equal(restored.selected, null);
     });
 }
+
+// The writer keeps within what the reader reads, and leaves out the longest texts first.
+const speedTexts = (rpm, speed = '') => [speed, rpm, '10', '44', '4,1    ', '2,15'];
+const limits = [
+    { name: 'a long text that still fits is written whole', texts: speedTexts('1'.repeat(3800)), omitted: [] },
+    { name: 'a text longer than the limit is left out', texts: speedTexts('1'.repeat(fragmentLimit + 1)), omitted: [1] },
+    { name: 'two texts that fit alone but not together: the longer goes', texts: speedTexts('1'.repeat(2500), '2'.repeat(2000)), omitted: [1] },
+    { name: 'a text of three million characters is left out', texts: speedTexts('9'.repeat(3_000_000)), omitted: [1] },
+];
+for (const c of limits) {
+    test(`${c.name}`, () => {
+        const { fragment, omitted } = setupFragment(calculators, { page: 'speed', texts: c.texts, selected: 0 });
+        assert.ok(fragment.length - 1 <= fragmentLimit, `${fragment.length - 1} characters`);
+        assert.deepEqual(omitted, c.omitted);
+        const restored = readFragment(calculators, fragment);
+        assert.equal(restored.selected, 0);
+        c.texts.forEach((text, i) => assert.equal(restored.texts.get(i), omitted.includes(i) ? undefined : text, `field ${i}`));
+    });
+}
+
+test('a fragment of exactly the limit is read whole, one more character cuts its last pair', () => {
+    const lead = '#page=speed&rpm=8000&speed=';
+    const exact = lead + '9'.repeat(fragmentLimit + 1 - lead.length);
+    assert.equal(exact.length - 1, fragmentLimit);
+    assert.equal(readFragment(calculators, exact).texts.get(0), '9'.repeat(fragmentLimit + 1 - lead.length));
+    assert.equal(readFragment(calculators, `${exact}9`).texts.get(0), undefined);
+    assert.equal(readFragment(calculators, `${exact}9`).texts.get(1), '8000');
+});

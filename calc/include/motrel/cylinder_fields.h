@@ -6,9 +6,13 @@
 
 namespace motrel::cylinder_fields {
 
-inline constexpr FieldInfo deck{
-    "deck", "Deck:", "mm", "", "Distance between piston top edge and cylinder top at TDC in mm.  ",
-    {0, 2}};
+// A piston crown that stands above the cylinder's top edge at TDC gives a negative deck.
+inline constexpr FieldInfo deck{"deck",
+                                "Deck:",
+                                "mm",
+                                "",
+                                "Distance between piston top edge and cylinder top at TDC in mm.  ",
+                                {-0.5, 2}};
 inline constexpr FieldInfo stroke{
     "stroke", "Strk:", "mm", "38", "Stroke of the piston in mm.          ", {38, 54}};
 inline constexpr FieldInfo connectingRod{

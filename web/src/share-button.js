@@ -1,0 +1,33 @@
+// The share button: the address is the setup, and an installed app shows no address bar, so the
+// page hands the link on itself. The system's share sheet where there is one, else the
+// clipboard, else the link shown selected in a read-only field to copy by hand.
+import { programTitle } from './desktop-texts.js';
+import { copyLinkLabel, linkCopiedLine, shareCaption } from './web-texts.js';
+
+export function wireShareButton(status) {
+    const button = document.getElementById('share');
+    const field = document.getElementById('share-link');
+    button.textContent = shareCaption;
+    field.setAttribute('aria-label', copyLinkLabel);
+    button.addEventListener('click', async () => {
+        const url = location.href;
+        field.hidden = true;
+        if (navigator.share) {
+            try {
+                await navigator.share({ title: programTitle, url });
+                return;
+            } catch (error) {
+                if (error.name === 'AbortError') return;
+            }
+        }
+        try {
+            await navigator.clipboard.writeText(url);
+            status.textContent = linkCopiedLine;
+        } catch {
+            field.value = url;
+            field.hidden = false;
+            field.select();
+            field.focus();
+        }
+    });
+}

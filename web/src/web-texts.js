@@ -1,0 +1,13 @@
+// Texts of the web edition alone, which the desktop window does not have.
+export const unavailableLine = 'This calculator needs WebAssembly, which this browser does not offer.';
+export const shareCaption = 'Share link';
+export const linkCopiedLine = 'The link to this setup is copied.';
+export const copyLinkLabel = 'Link to this setup';
+
+// Under the share button, when texts too long for an address are left out of the link.
+export function leftOutNote(captions) {
+    if (captions.length === 0) return '';
+    if (captions.length === 1) return `Too long to share: the link leaves out the text of ${captions[0]}.`;
+    const names = `${captions.slice(0, -1).join(', ')} and ${captions.at(-1)}`;
+    return `Too long to share: the link leaves out the texts of ${names}.`;
+}
