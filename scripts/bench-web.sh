@@ -5,7 +5,8 @@
 #   - one click in the WebAssembly engine under Node against the native library, over the same
 #     clicks: the median time of each and their ratio (goal: under 20 us a click);
 #   - Lighthouse's mobile scores for Performance, Accessibility and Best Practices (npm
-#     lighthouse, pinned in web/bench/package-lock.json, driving Debian's Chromium).
+#     lighthouse, pinned in web/bench/package-lock.json, driving Debian's Chromium), with the
+#     site served compressed as static hosts serve it (web/serve.py), and the paint metrics.
 # Usage: scripts/bench-web.sh [CLICKS]   (default 20000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,7 +38,7 @@ awk -v n="$native" -v w="$wasm" 'BEGIN {
 echo "== Lighthouse, mobile =="
 (cd web/bench && npm ci --no-audit --no-fund --loglevel=error)
 port=8190
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" > /dev/null 2>&1 &
+python3 web/serve.py "$site" "$port" > /dev/null 2>&1 &
 server=$!
 trap 'kill "$server"' EXIT
 sleep 1
@@ -48,5 +49,7 @@ CHROME_PATH=/usr/bin/chromium web/bench/node_modules/.bin/lighthouse "http://127
 node -e '
 const r = JSON.parse(require("fs").readFileSync("build-web/lighthouse.json", "utf8"));
 for (const c of Object.values(r.categories)) console.log(`${c.title}: ${Math.round(c.score * 100)}`);
+for (const id of ["first-contentful-paint", "largest-contentful-paint", "total-blocking-time", "cumulative-layout-shift", "speed-index"])
+    console.log(`  ${r.audits[id].title}: ${r.audits[id].displayValue}`);
 for (const a of Object.values(r.audits))
     if (a.score !== null && a.score < 1 && a.scoreDisplayMode === "binary") console.log(`  failed: ${a.id}`);'

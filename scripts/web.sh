@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition: builds the static site into build-web/site/ and serves it.
 #
-#   scripts/web.sh          builds, then serves the site at http://127.0.0.1:$PORT/ (8080)
+#   scripts/web.sh          builds, then serves the site at http://127.0.0.1:$PORT/ (8080),
+#                           compressed as a static host does (web/serve.py)
 #   scripts/web.sh build    builds only
 #
 # The calculation library is compiled to WebAssembly by Debian's emscripten; the page is plain
@@ -79,7 +80,6 @@ python3 web/build_service_worker.py "$site" web/src/sw.template.js
 
 if [ "$mode" = serve ]; then
     port="${PORT:-8080}"
-    echo "serving the web edition at http://127.0.0.1:$port/"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    exec python3 web/serve.py "$site" "$port"
 fi
 echo "built $site"

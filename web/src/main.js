@@ -26,6 +26,8 @@ function platformSeparator() {
     }
 }
 
+const nextTask = () => new Promise((resolve) => setTimeout(resolve));
+
 async function start() {
     if (typeof WebAssembly !== 'object') {
         sayUnavailable();
@@ -36,6 +38,10 @@ async function start() {
     wireShareButton(page.status);
     // The page the address names shows at once; its texts come with the engine.
     page.open(readFragment(calculators, location.hash).page ?? aboutPage);
+    // The browser's number formats load on first use, a long task on a slow phone: in a task of
+    // its own, after the first paint.
+    await nextTask();
+    const separator = platformSeparator();
     let engine;
     try {
         engine = await engineLoaded;
@@ -44,7 +50,7 @@ async function start() {
         return;
     }
     wireDialogs();
-    page.attachEngine(engine, engine.separatorFrom(platformSeparator()));
+    page.attachEngine(engine, engine.separatorFrom(separator));
     page.restore(location.hash);
     window.addEventListener('hashchange', () => page.restore(location.hash));
     // Texts already in fields stay as they are, as on the desktop.

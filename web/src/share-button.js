@@ -2,13 +2,11 @@
 // page hands the link on itself. The system's share sheet where there is one, else the
 // clipboard, else the link shown selected in a read-only field to copy by hand.
 import { programTitle } from './desktop-texts.js';
-import { copyLinkLabel, linkCopiedLine, shareCaption } from './web-texts.js';
+import { linkCopiedLine } from './web-texts.js';
 
 export function wireShareButton(status) {
     const button = document.getElementById('share');
     const field = document.getElementById('share-link');
-    button.textContent = shareCaption;
-    field.setAttribute('aria-label', copyLinkLabel);
     button.addEventListener('click', async () => {
         const url = location.href;
         field.hidden = true;

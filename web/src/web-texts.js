@@ -1,8 +1,6 @@
 // Texts of the web edition alone, which the desktop window does not have.
 export const unavailableLine = 'This calculator needs WebAssembly, which this browser does not offer.';
-export const shareCaption = 'Share link';
 export const linkCopiedLine = 'The link to this setup is copied.';
-export const copyLinkLabel = 'Link to this setup';
 
 // Under the share button, when texts too long for an address are left out of the link.
 export function leftOutNote(captions) {
