@@ -35,7 +35,7 @@ async function start() {
     }
     const engineLoaded = loadEngine();
     const page = new Page(calculators);
-    wireShareButton(page.status);
+    wireShareButton(page.statusLine);
     // The page the address names shows at once; its texts come with the engine.
     page.open(readFragment(calculators, location.hash).page ?? aboutPage);
     // The browser's number formats load on first use, a long task on a slow phone: in a task of

@@ -1,288 +1,123 @@
-// The page: five tabs, the four calculators built from the engine's list and the About page.
-// Every text is the desktop window's and is set as text, never as markup. The model is the
-// engine's: a click sends the page's texts and checked selector, and the page shows what comes
-// back.
+// @ts-check
+// The page: a tab for each calculator of the engine's list and the About tab. Every text is the
+// desktop window's and is set as text, never as markup. The model is the engine's: a click sends
+// a panel's texts and ticked selector, and the page shows what comes back. The address holds the
+// setup of the open tab (share.js).
 //
 // The page is built from the list before the engine has loaded, so that it paints at once; the
 // calculator panels stay inert, and the address untouched, until attachEngine() gives them the
 // engine, the separator and their default texts.
-import { fieldName, selectorName, signName, spokenCaption } from './accessible-names.js';
-import { about, aboutCaption, calcCaption, calcDescription, pageHint, pictureHint } from './desktop-texts.js';
+import { fillAboutPanel } from './about-panel.js';
+import { spokenCaption } from './accessible-names.js';
+import { CalculatorPanel } from './calculator-panel.js';
+import { aboutCaption } from './desktop-texts.js';
 import { showErrorBox, showErrorDialog } from './dialogs.js';
 import { aboutPage, readFragment, setupFragment } from './share.js';
+import { StatusLine } from './status-line.js';
+import { TabRow } from './tab-row.js';
 import { leftOutNote } from './web-texts.js';
 
-function element(tag, properties = {}, children = []) {
-    const node = document.createElement(tag);
-    for (const [name, value] of Object.entries(properties)) {
-        if (name === 'text') node.textContent = value;
-        else if (name === 'role' || name.startsWith('aria-')) node.setAttribute(name, value);
-        else node[name] = value;
-    }
-    node.append(...children);
-    return node;
-}
-
-// A field whose typical values reach below zero, as a deck does when the piston crown stands
-// above the cylinder's top edge, gets a control that changes its sign: a phone's decimal keypad
-// has no minus key.
-function takesSign(field) {
-    return field.typical[0] < 0;
-}
-
-// The text with its sign changed: a leading "-" goes, a "+" becomes "-", anything else gets
-// one; blanks before the number stay where they are.
-export function withSignChanged(text) {
-    const lead = text.length - text.trimStart().length;
-    const [before, rest] = [text.slice(0, lead), text.slice(lead)];
-    if (rest.startsWith('-')) return before + rest.slice(1);
-    if (rest.startsWith('+')) return `${before}-${rest.slice(1)}`;
-    return `${before}-${rest}`;
-}
+/** @typedef {import('./engine.js').Calculator} Calculator */
 
 export class Page {
+    /** @param {Calculator[]} calculators the engine's list */
     constructor(calculators) {
         this.calculators = calculators;
+        /** @type {import('./engine.js').Engine | null} */
         this.engine = null;
         this.separator = '.';
-        this.status = document.getElementById('status');
-        this.shareNote = document.getElementById('share-note');
-        this.tabs = [];      // {name, tab, panel}
-        this.forms = [];     // per calculator: {calculator, index, inputs, selectors}
-        calculators.forEach((calculator, index) => this.#addCalculator(calculator, index));
-        this.#addAbout();
-        this.#wireTabKeys();
+        /** @type {string | null} the open tab's name */
+        this.current = null;
+        this.statusLine = new StatusLine(byId('status'));
+        this.shareNote = byId('share-note');
+        this.tabRow = new TabRow(byId('tabs'), byId('panels'), (name) => this.open(name));
+        const wiring = {
+            statusLine: this.statusLine,
+            onChange: () => this.syncAddress(),
+            onCalculate: (/** @type {CalculatorPanel} */ panel) => this.calculate(panel),
+        };
+        /** @type {CalculatorPanel[]} */
+        this.panels = calculators.map((calculator, index) => {
+            const panel = new CalculatorPanel(this.tabRow.add(calculator.name, calculator.caption), calculator, index, wiring);
+            panel.panel.inert = true;
+            return panel;
+        });
+        fillAboutPanel(this.tabRow.add(aboutPage, aboutCaption), this.statusLine);
     }
 
-    // The engine has loaded: default texts written with the separator in force, panels live.
+    /**
+     * The engine has loaded: default texts written with the separator in force, panels live.
+     * @param {import('./engine.js').Engine} engine
+     * @param {string} separator
+     */
     attachEngine(engine, separator) {
         this.engine = engine;
         this.separator = separator;
-        for (const form of this.forms) {
-            form.calculator.fields.forEach((field, i) => { form.inputs[i].value = this.defaultText(field); });
-            form.panel.inert = false;
+        for (const panel of this.panels) {
+            panel.writeDefaults(separator);
+            panel.panel.inert = false;
         }
-    }
-
-    // The calculator's default text, written with the separator in force.
-    defaultText(field) {
-        return field.hasDecimalDefault ? field.defaultText.replaceAll(',', this.separator) : field.defaultText;
-    }
-
-    #addTab(name, caption) {
-        const tab = element('button', {
-            type: 'button', role: 'tab', id: `tab-${name}`, className: 'tab', text: caption,
-            'aria-controls': `panel-${name}`, 'aria-selected': 'false', tabIndex: -1,
-        });
-        const panel = element('section', {
-            role: 'tabpanel', id: `panel-${name}`, className: 'panel', hidden: true,
-            'aria-labelledby': `tab-${name}`,
-        });
-        tab.addEventListener('click', () => this.open(name));
-        document.getElementById('tabs').append(tab);
-        document.getElementById('panels').append(panel);
-        this.tabs.push({ name, tab, panel });
-        return panel;
-    }
-
-    #addCalculator(calculator, index) {
-        const panel = this.#addTab(calculator.name, calculator.caption);
-        panel.classList.add('calculator');
-        panel.inert = true;
-        const form = { calculator, index, panel, inputs: [], selectors: new Map() };
-        calculator.fields.forEach((field, i) => panel.append(this.#fieldRow(form, field, i)));
-        const descriptionId = `calc-${calculator.name}`;
-        const button = element('button', {
-            type: 'button', className: 'calc', text: calcCaption, 'aria-describedby': descriptionId,
-        });
-        button.addEventListener('click', () => this.calculate(form));
-        panel.append(element('div', { className: 'calc-row' }, [
-            button, element('span', { id: descriptionId, hidden: true, text: calcDescription }),
-        ]));
-        panel.addEventListener('pointerover', (event) => {
-            if (event.target === panel) this.#showHint(pageHint);
-        });
-        this.forms.push(form);
-    }
-
-    #fieldRow(form, field, i) {
-        const id = `${form.calculator.name}-${field.key}`;
-        const hintId = `${id}-hint`;
-        const input = element('input', {
-            type: 'text', id, inputMode: 'decimal', autocomplete: 'off', spellcheck: false,
-            'aria-label': fieldName(field), 'aria-describedby': hintId,
-        });
-        const caption = element('label', { htmlFor: id, className: 'caption', text: field.caption });
-        const unit = element('span', { className: 'unit', text: field.unit, 'aria-hidden': 'true' });
-        const row = element('div', { className: 'field-row' });
-        // A selector's cell is its label, so that the whole cell is its touch target.
-        const hasSelector = form.calculator.selectors.includes(i);
-        const cell = element(hasSelector ? 'label' : 'span', { className: 'selector-cell' });
-        if (hasSelector) {
-            const selector = element('input', {
-                type: 'radio', name: `select-${form.calculator.name}`, id: `${id}-select`,
-                'aria-label': selectorName(field), 'aria-describedby': hintId,
-            });
-            selector.addEventListener('change', () => this.syncAddress());
-            this.#hintOn(selector, field.hint);
-            cell.append(selector);
-            form.selectors.set(i, selector);
-        }
-        input.addEventListener('input', () => this.syncAddress());
-        input.addEventListener('keydown', (event) => {
-            // F4 selects the field's own quantity, as in the desktop window.
-            if (event.key === 'F4' && form.selectors.has(i) && !event.shiftKey && !event.ctrlKey && !event.altKey) {
-                event.preventDefault();
-                form.selectors.get(i).checked = true;
-                this.syncAddress();
-            }
-        });
-        row.addEventListener('keydown', (event) => {
-            // An Enter that ends an input method's composition is the composition's: WebKit says
-            // so only by the key code 229.
-            const composing = event.isComposing || event.keyCode === 229;
-            if (event.key === 'Enter' && !event.shiftKey && !event.ctrlKey && !event.altKey && !composing) {
-                event.preventDefault();
-                this.calculate(form);
-            }
-        });
-        for (const control of [input, caption, unit]) this.#hintOn(control, field.hint);
-        let entry = input;
-        if (takesSign(field)) {
-            const sign = element('button', {
-                type: 'button', className: 'sign', id: `${id}-sign`, text: '\u00b1',
-                'aria-label': signName(field), 'aria-describedby': hintId,
-            });
-            // The focus stays in the field, so that a phone keeps its keypad open.
-            sign.addEventListener('pointerdown', (event) => event.preventDefault());
-            sign.addEventListener('click', () => {
-                input.value = withSignChanged(input.value);
-                if (document.activeElement !== sign) input.focus();
-                input.dispatchEvent(new Event('input', { bubbles: true }));
-            });
-            this.#hintOn(sign, field.hint);
-            entry = element('span', { className: 'entry' }, [input, sign]);
-        }
-        row.append(cell, caption, entry, unit,
-                   element('span', { id: hintId, hidden: true, text: field.hint.trim() }));
-        form.inputs.push(input);
-        return row;
-    }
-
-    #addAbout() {
-        const panel = this.#addTab(aboutPage, aboutCaption);
-        panel.classList.add('about');
-        const picture = element('a', {
-            className: 'picture-link', href: about.authorHomePage, target: '_blank', rel: 'noopener',
-            text: new URL(about.authorHomePage).host, 'aria-label': about.pictureName,
-        });
-        this.#hintOn(picture, pictureHint);
-        const memo = element('div', { className: 'memo' });
-        about.memoLines.forEach((line, i) => {
-            const block = element('p', { className: line === '' ? 'line empty' : 'line' });
-            if (i === about.linkLine) {
-                const rest = line.slice(about.linkLead.length + about.linkWord.length);
-                const link = element('a', {
-                    href: about.informationPage.trimEnd(), target: '_blank', rel: 'noopener',
-                    text: about.linkWord, 'aria-label': about.linkName,
-                });
-                block.append(about.linkLead, link, rest);
-            } else {
-                block.textContent = line;
-            }
-            memo.append(block);
-        });
-        panel.append(picture, memo, element('p', { className: 'translation', text: about.translation }));
-        panel.addEventListener('pointerover', (event) => {
-            if (event.target === panel) this.#showHint('');
-        });
-    }
-
-    #hintOn(control, hint) {
-        const show = () => this.#showHint(hint);
-        control.addEventListener('pointerenter', show);
-        control.addEventListener('focus', show);
-    }
-
-    #showHint(text) {
-        this.status.textContent = text;
-    }
-
-    // Left and Right (Home, End) move along the tab row and open the tab reached.
-    #wireTabKeys() {
-        document.getElementById('tabs').addEventListener('keydown', (event) => {
-            const at = this.tabs.findIndex((t) => t.tab === document.activeElement);
-            if (at < 0) return;
-            const last = this.tabs.length - 1;
-            const to = { ArrowLeft: at === 0 ? last : at - 1, ArrowRight: at === last ? 0 : at + 1, Home: 0, End: last }[event.key];
-            if (to === undefined) return;
-            event.preventDefault();
-            this.open(this.tabs[to].name);
-            this.tabs[to].tab.focus();
-        });
     }
 
     // Takes the tabs and panels down again, where the engine could not load.
     remove() {
-        for (const t of this.tabs) {
-            t.tab.remove();
-            t.panel.remove();
-        }
-        this.tabs = [];
-        this.forms = [];
+        this.tabRow.remove();
+        this.panels = [];
     }
 
+    /** @param {string} name */
     open(name) {
-        for (const t of this.tabs) {
-            const on = t.name === name;
-            t.tab.setAttribute('aria-selected', String(on));
-            t.tab.tabIndex = on ? 0 : -1;
-            t.panel.hidden = !on;
-        }
+        this.tabRow.select(name);
         this.current = name;
         this.syncAddress();
     }
 
-    calculate(form) {
+    /** @param {CalculatorPanel} panel */
+    calculate(panel) {
         if (!this.engine) return;
-        const texts = form.inputs.map((input) => input.value);
-        const checked = [...form.selectors].find(([, radio]) => radio.checked);
-        const selector = checked ? form.calculator.selectors.indexOf(checked[0]) : null;
-        const outcome = this.engine.click(form.index, texts, selector, this.separator);
+        const field = panel.selectedField();
+        const selector = field === null ? null : panel.calculator.selectors.indexOf(field);
+        const outcome = this.engine.click(panel.index, panel.texts(), selector, this.separator);
         if (outcome.kind === 'emptyField') showErrorDialog(outcome.message);
         else if (outcome.kind === 'failure') showErrorBox(outcome);
         else if (outcome.kind === 'write') {
-            form.inputs[outcome.field].value = outcome.text;
+            panel.write(outcome.field, outcome.text);
             this.syncAddress();
         }
     }
 
-    // The address holds the open page and its texts, in its fragment only; the note under the
-    // share button names the fields whose texts are too long for it.
+    // The address holds the open tab's setup, in its fragment only; the note under the share
+    // button names the fields whose texts are too long for it.
     syncAddress() {
-        if (!this.engine) return;
-        const form = this.forms.find((f) => f.calculator.name === this.current);
-        const setup = { page: this.current, texts: [], selected: null };
-        if (form) {
-            setup.texts = form.inputs.map((input) => input.value);
-            const checked = [...form.selectors].find(([, radio]) => radio.checked);
-            setup.selected = checked ? checked[0] : null;
-        }
+        if (!this.engine || this.current === null) return;
+        const panel = this.panels.find((p) => p.calculator.name === this.current);
+        /** @type {import('./share.js').Setup} */
+        const setup = { page: this.current, texts: panel?.texts() ?? [], selected: panel?.selectedField() ?? null };
         const { fragment, omitted } = setupFragment(this.calculators, setup);
         if (fragment !== location.hash) history.replaceState(null, '', fragment);
-        const captions = omitted.map((i) => spokenCaption(form.calculator.fields[i].caption));
+        const captions = omitted.map((i) => spokenCaption(this.calculators.find((c) => c.name === setup.page)?.fields[i].caption ?? ''));
         this.shareNote.textContent = leftOutNote(captions);
         this.shareNote.hidden = captions.length === 0;
     }
 
-    // Opens the page a fragment names with its texts; what it does not name stays as it is.
+    /**
+     * Opens the tab a fragment names with its texts; what it does not name stays as it is.
+     * @param {string} fragment
+     */
     restore(fragment) {
         const setup = readFragment(this.calculators, fragment);
-        const form = this.forms.find((f) => f.calculator.name === setup.page);
-        if (form) {
-            for (const [i, text] of setup.texts) form.inputs[i].value = text;
-            if (setup.selected !== null) form.selectors.get(setup.selected).checked = true;
+        const panel = this.panels.find((p) => p.calculator.name === setup.page);
+        if (panel) {
+            for (const [i, text] of setup.texts) panel.write(i, text);
+            if (setup.selected !== null) panel.select(setup.selected);
         }
         this.open(setup.page ?? this.current ?? aboutPage);
     }
+}
+
+/** @param {string} id */
+function byId(id) {
+    const node = document.getElementById(id);
+    if (!node) throw new Error(`the page has no #${id}`);
+    return node;
 }

@@ -4,7 +4,8 @@
 import { programTitle } from './desktop-texts.js';
 import { linkCopiedLine } from './web-texts.js';
 
-export function wireShareButton(status) {
+/** @param {import('./status-line.js').StatusLine} statusLine */
+export function wireShareButton(statusLine) {
     const button = document.getElementById('share');
     const field = document.getElementById('share-link');
     button.addEventListener('click', async () => {
@@ -20,7 +21,7 @@ export function wireShareButton(status) {
         }
         try {
             await navigator.clipboard.writeText(url);
-            status.textContent = linkCopiedLine;
+            statusLine.show(linkCopiedLine);
         } catch {
             field.value = url;
             field.hidden = false;
