@@ -65,7 +65,7 @@ while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n; done
 echo '{"type": "module"}' > "$out/package.json"
 rm -rf "$site"
 mkdir -p "$site/engine"
-exports=_motrel_calculators_json,_motrel_input,_motrel_click,_motrel_separator_from
+exports=_motrel_calculators_json,_motrel_outcome_layout_json,_motrel_input,_motrel_click,_motrel_separator_from
 em++ -O2 -fwasm-exceptions "$objects"/*.o -o "$site/engine/motrel.js" \
     -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createMotrelEngine -sENVIRONMENT=web \
     -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS="$exports" \

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,6 +27,11 @@ enum class OutcomeKind : std::uint32_t {
     failure,
     callerFault,  // a calculator, text count or selector the list does not have: `text` says which
 };
+// The kinds' names, in the order of their values, for engine.js.
+constexpr std::string_view outcomeKindNames[] = {"nothingToWrite", "showEmptyFieldDialog",
+                                                 "writeField", "failure", "callerFault"};
+static_assert(std::size(outcomeKindNames) ==
+              static_cast<std::size_t>(OutcomeKind::callerFault) + 1);
 
 struct Outcome {
     OutcomeKind kind;
@@ -40,8 +47,33 @@ struct Outcome {
     std::uint32_t errorNameSize;
 };
 
-// engine.js reads the outcome as eleven 32-bit words.
-static_assert(sizeof(void*) != 4 || sizeof(Outcome) == 11 * 4);
+// Where engine.js finds each part of an outcome: the names it reads them by, and their byte
+// offsets, which it receives as JSON (motrel_outcome_layout_json). It reads every part as one
+// 32-bit word, so each must be one, on a word boundary.
+struct OutcomePart {
+    std::string_view name;
+    std::size_t offset;
+    std::size_t size;
+};
+#define MOTREL_OUTCOME_PART(member) \
+    OutcomePart { #member, offsetof(Outcome, member), sizeof(Outcome::member) }
+constexpr OutcomePart outcomeLayout[] = {
+    MOTREL_OUTCOME_PART(kind),          MOTREL_OUTCOME_PART(field),
+    MOTREL_OUTCOME_PART(errorKind),     MOTREL_OUTCOME_PART(quoteOffset),
+    MOTREL_OUTCOME_PART(quoteLength),   MOTREL_OUTCOME_PART(text),
+    MOTREL_OUTCOME_PART(textSize),      MOTREL_OUTCOME_PART(boxText),
+    MOTREL_OUTCOME_PART(boxTextSize),   MOTREL_OUTCOME_PART(errorName),
+    MOTREL_OUTCOME_PART(errorNameSize),
+};
+#undef MOTREL_OUTCOME_PART
+static_assert(std::size(outcomeLayout) * 4 == sizeof(Outcome) || sizeof(void*) != 4,
+              "every part of the outcome is in the layout");
+static_assert([] {
+    for (const OutcomePart& part : outcomeLayout) {
+        if (part.offset % 4 != 0 || part.size != 4) return sizeof(void*) != 4;
+    }
+    return true;
+}());
 
 std::string input;
 std::string text;
@@ -108,6 +140,21 @@ void appendJson(std::string& out, std::string_view value) {
     out += '"';
 }
 
+std::string layoutAsJson() {
+    std::string out = "{\"kinds\":[";
+    for (const std::string_view name : outcomeKindNames) {
+        if (out.back() != '[') out += ',';
+        appendJson(out, name);
+    }
+    out += "],\"parts\":{";
+    for (const OutcomePart& part : outcomeLayout) {
+        if (out.back() != '{') out += ',';
+        appendJson(out, part.name);
+        out += ':' + std::to_string(part.offset);
+    }
+    return out + "}}";
+}
+
 std::string listAsJson() {
     std::string out = "[";
     for (const motrel::Calculator* calculator : motrel::calculators()) {
@@ -158,6 +205,13 @@ extern "C" {
 // hasDecimalDefault, hint, typical: [low, high], values of a real engine}]}].
 const char* motrel_calculators_json() {
     static const std::string json = listAsJson();
+    return json.c_str();
+}
+
+// The outcome's kinds in the order of their values, and where each part of an outcome lies:
+// {"kinds": ["nothingToWrite", ...], "parts": {"kind": byte offset, ...}}, NUL-terminated.
+const char* motrel_outcome_layout_json() {
+    static const std::string json = layoutAsJson();
     return json.c_str();
 }
 

@@ -26,7 +26,11 @@
 import createMotrelEngine from './engine/motrel.js';
 import { fromFieldBytes, toFieldBytes } from './field-bytes.js';
 
-const outcomeKinds = ['nothing', 'emptyField', 'write', 'failure', 'callerFault'];
+// The engine's names of what a click asks (web/engine/engine.cpp), as this interface says them.
+const outcomeKinds = {
+    nothingToWrite: 'nothing', showEmptyFieldDialog: 'emptyField', writeField: 'write', failure: 'failure',
+    callerFault: 'callerFault',
+};
 
 export async function loadEngine(options = {}) {
     return new Engine(await createMotrelEngine(options));
@@ -34,10 +38,13 @@ export async function loadEngine(options = {}) {
 
 class Engine {
     #module;
+    #layout;
 
     constructor(module) {
         this.#module = module;
         this.calculators = JSON.parse(module.UTF8ToString(module._motrel_calculators_json()));
+        const { kinds, parts } = JSON.parse(module.UTF8ToString(module._motrel_outcome_layout_json()));
+        this.#layout = { kinds: kinds.map((name) => outcomeKinds[name]), parts };
     }
 
     click(calculator, texts, selector, separator) {
@@ -65,19 +72,22 @@ class Engine {
 
     #outcome(address) {
         const m = this.#module;
-        const word = (i) => m.HEAPU32[address / 4 + i];
-        const bytes = (i) => m.HEAPU8.subarray(word(i), word(i) + word(i + 1));
-        const kind = outcomeKinds[word(0)];
+        const { kinds, parts } = this.#layout;
+        // Each part is one 32-bit word; a text is a pointer part and a size part.
+        const word = (name) => m.HEAPU32[(address + parts[name]) / 4];
+        const bytes = (name) => m.HEAPU8.subarray(word(name), word(name) + word(`${name}Size`));
+        const kind = kinds[word('kind')];
+        if (kind === undefined) throw new RangeError('the engine answered with an outcome this page does not know');
         if (kind === 'nothing') return { kind };
-        const text = fromFieldBytes(bytes(5));
+        const text = fromFieldBytes(bytes('text'));
         if (kind === 'callerFault') throw new TypeError(text);
         if (kind === 'emptyField') return { kind, message: text };
-        if (kind === 'write') return { kind, field: word(1), text };
-        const box = bytes(7);
-        const [quoteOffset, quoteLength] = [word(3), word(4)];
+        if (kind === 'write') return { kind, field: word('field'), text };
+        const box = bytes('boxText');
+        const [quoteOffset, quoteLength] = [word('quoteOffset'), word('quoteLength')];
         return {
             kind,
-            errorName: fromFieldBytes(bytes(9)),
+            errorName: fromFieldBytes(bytes('errorName')),
             message: text,
             boxText: fromFieldBytes(box),
             quoteStart: fromFieldBytes(box.subarray(0, quoteOffset)).length,
