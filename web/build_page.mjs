@@ -1,3 +1,4 @@
+// @ts-check
 // Finishes the built site's page (run by scripts/web.sh after the engine is linked):
 //   - calculator-list.js: the engine's list of calculators as a module, so that the page can
 //     build its tabs and fields, and paint, before the WebAssembly engine has loaded;
@@ -11,6 +12,7 @@ import { pathToFileURL } from 'node:url';
 
 const site = process.argv[2];
 
+/** @type {typeof import('./src/engine.js')} the site's copy of it */
 const { loadEngine } = await import(pathToFileURL(join(site, 'engine.js')).href);
 const engine = await loadEngine({ wasmBinary: readFileSync(join(site, 'engine', 'motrel.wasm')) });
 writeFileSync(join(site, 'calculator-list.js'),
@@ -18,9 +20,11 @@ writeFileSync(join(site, 'calculator-list.js'),
               `export const calculators = ${JSON.stringify(engine.calculators)};\n`);
 
 // The static imports of the site's modules, from main.js on, in the order first reached.
+/** @param {string} entry */
 function moduleGraph(entry) {
+    /** @type {string[]} */
     const found = [];
-    const visit = (file) => {
+    const visit = (/** @type {string} */ file) => {
         if (found.includes(file)) return;
         found.push(file);
         const source = readFileSync(join(site, file), 'utf8');

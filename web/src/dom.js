@@ -1,6 +1,6 @@
 // @ts-check
-// The one way the page makes elements: properties set as properties, ARIA and role as
-// attributes, and text as text, never as markup.
+// How the page reaches its elements: element() makes one, with properties set as properties, ARIA
+// and role as attributes, and text as text, never as markup; byId() finds one of the markup.
 
 /**
  * @template {keyof HTMLElementTagNameMap} K
@@ -18,4 +18,19 @@ export function element(tag, properties = {}, children = []) {
     }
     node.append(...children);
     return node;
+}
+
+/**
+ * The page's element of this id, of the kind given (HTMLElement unless told). The page's markup
+ * has every element the code looks up, so a miss is the code's fault, and says which.
+ * @template {HTMLElement} [T=HTMLElement]
+ * @param {string} id
+ * @param {new () => T} [kind]
+ * @returns {T}
+ */
+export function byId(id, kind) {
+    const node = document.getElementById(id);
+    const expected = kind ?? HTMLElement;
+    if (!(node instanceof expected)) throw new Error(`the page has no ${expected.name} #${id}`);
+    return /** @type {T} */ (node);
 }

@@ -1,3 +1,4 @@
+// @ts-check
 // The calculation engine: the C++ library compiled to WebAssembly (web/engine/engine.cpp).
 // Everything the calculators compute, read, write or say comes from it; this file only moves
 // texts across as bytes.
@@ -5,48 +6,94 @@
 //   const engine = await loadEngine();             // in a page
 //   const engine = await loadEngine({wasmBinary});  // under Node: the bytes of motrel.wasm
 //
-//   engine.calculators   the calculators in the order of the tabs:
-//                        [{name, caption, emptyFieldMessage, selectors: [target field index],
-//                          fields: [{key, caption, unit, defaultText, hasDecimalDefault, hint,
-//                                    typical: [low, high]}]}]
+//   engine.calculators   the calculators in the order of the tabs (Calculator below)
 //   engine.click(calculator, texts, selector, separator)
-//                        one click of a page's CALC! button: the calculator's index, its field
-//                        texts (strings, in field order), the checked selector's index or null,
-//                        the decimal separator (one character). Returns one of
-//                          {kind: 'nothing'}                     no selector checked
-//                          {kind: 'emptyField', message}        the empty-field dialog
-//                          {kind: 'write', field, text}          the field's new text
-//                          {kind: 'failure', errorName, message, boxText, quoteStart,
-//                           quoteLength}                          the error box: boxText is its
-//                             text; the quoted field text's place in it, in UTF-16 units
-//                        and throws a TypeError, whose message names the fault, for a
-//                        calculator, text count or selector that the list does not have.
+//                        one click of a page's CALC! button (Outcome below)
 //   engine.separatorFrom(text)
 //                        the decimal separator in force, from the one the platform reports.
 import createMotrelEngine from './engine/motrel.js';
 import { fromFieldBytes, toFieldBytes } from './field-bytes.js';
 
+/**
+ * One field of a calculator, as the engine's list describes it.
+ * @typedef {object} Field
+ * @property {string} key the field's stable name, as the address writes it
+ * @property {string} caption
+ * @property {string} unit
+ * @property {string} defaultText written with "," where it has a decimal separator
+ * @property {boolean} hasDecimalDefault
+ * @property {string} hint the status line's text for the field
+ * @property {[number, number]} typical the low and high end of the field's typical values
+ */
+
+/**
+ * One calculator of the engine's list: one tab of the page.
+ * @typedef {object} Calculator
+ * @property {string} name the calculator's stable name, as the address writes it
+ * @property {string} caption the tab's caption
+ * @property {string} emptyFieldMessage
+ * @property {number[]} selectors the field index each selector computes, in selector order
+ * @property {Field[]} fields
+ */
+
+/**
+ * The error box: boxText is its text, and the quoted field text's place in it is given in
+ * UTF-16 units.
+ * @typedef {object} Failure
+ * @property {'failure'} kind
+ * @property {string} errorName
+ * @property {string} message
+ * @property {string} boxText
+ * @property {number} quoteStart
+ * @property {number} quoteLength
+ */
+
+/**
+ * What one click asks the page to do: nothing (no selector checked), show the empty-field
+ * dialog, write one field's new text, or show the error box.
+ * @typedef {{kind: 'nothing'}
+ *         | {kind: 'emptyField', message: string}
+ *         | {kind: 'write', field: number, text: string}
+ *         | Failure} Outcome
+ */
+
+/** @typedef {Outcome['kind'] | 'callerFault'} OutcomeKind */
+
 // The engine's names of what a click asks (web/engine/engine.cpp), as this interface says them.
+/** @type {Record<string, OutcomeKind | undefined>} */
 const outcomeKinds = {
     nothingToWrite: 'nothing', showEmptyFieldDialog: 'emptyField', writeField: 'write', failure: 'failure',
     callerFault: 'callerFault',
 };
 
+/** @param {import('./engine/motrel.js').EngineOptions} [options] */
 export async function loadEngine(options = {}) {
     return new Engine(await createMotrelEngine(options));
 }
 
-class Engine {
+export class Engine {
     #module;
     #layout;
 
+    /** @param {import('./engine/motrel.js').MotrelModule} module */
     constructor(module) {
         this.#module = module;
+        /** @type {Calculator[]} */
         this.calculators = JSON.parse(module.UTF8ToString(module._motrel_calculators_json()));
+        /** @type {{kinds: string[], parts: Record<string, number>}} */
         const { kinds, parts } = JSON.parse(module.UTF8ToString(module._motrel_outcome_layout_json()));
         this.#layout = { kinds: kinds.map((name) => outcomeKinds[name]), parts };
     }
 
+    /**
+     * One click of a page's CALC! button. Throws a TypeError, whose message names the fault, for
+     * a calculator, text count or selector that the list does not have.
+     * @param {number} calculator the calculator's index in the list
+     * @param {string[]} texts its field texts, in field order
+     * @param {number | null} selector the checked selector's index, or null
+     * @param {string} separator the decimal separator, one character
+     * @returns {Outcome}
+     */
     click(calculator, texts, selector, separator) {
         const m = this.#module;
         const encoded = texts.map(toFieldBytes);
@@ -62,6 +109,7 @@ class Engine {
         return this.#outcome(address);
     }
 
+    /** @param {string} text the decimal separator the platform reports */
     separatorFrom(text) {
         const m = this.#module;
         const bytes = toFieldBytes(text);
@@ -70,12 +118,16 @@ class Engine {
         return String.fromCharCode(m._motrel_separator_from(bytes.length) & 0xff);
     }
 
+    /**
+     * @param {number} address where the engine wrote the outcome
+     * @returns {Outcome}
+     */
     #outcome(address) {
         const m = this.#module;
         const { kinds, parts } = this.#layout;
         // Each part is one 32-bit word; a text is a pointer part and a size part.
-        const word = (name) => m.HEAPU32[(address + parts[name]) / 4];
-        const bytes = (name) => m.HEAPU8.subarray(word(name), word(name) + word(`${name}Size`));
+        const word = (/** @type {string} */ name) => m.HEAPU32[(address + parts[name]) / 4];
+        const bytes = (/** @type {string} */ name) => m.HEAPU8.subarray(word(name), word(name) + word(`${name}Size`));
         const kind = kinds[word('kind')];
         if (kind === undefined) throw new RangeError('the engine answered with an outcome this page does not know');
         if (kind === 'nothing') return { kind };

@@ -1,3 +1,4 @@
+// @ts-check
 // Field texts cross to the calculation engine as bytes, as in the desktop window: UTF-8,
 // generalized so that a lone UTF-16 surrogate is written as its own three bytes (WTF-8). So a
 // message that quotes a field text gives back exactly the characters of the field.
@@ -6,6 +7,7 @@ const encoder = new TextEncoder();
 // Keeps a leading byte order mark: it is part of the field's text.
 const decoder = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
 
+/** @param {string} text */
 export function toFieldBytes(text) {
     // Text without lone surrogates is plain UTF-8, which the platform writes faster.
     if (text.isWellFormed?.() ?? !/[\ud800-\udfff]/.test(text)) return encoder.encode(text);
@@ -34,6 +36,7 @@ export function toFieldBytes(text) {
 }
 
 // The reverse of toFieldBytes; a byte it never writes reads as U+FFFD.
+/** @param {Uint8Array} bytes */
 export function fromFieldBytes(bytes) {
     try {
         return decoder.decode(bytes);

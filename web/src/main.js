@@ -1,16 +1,19 @@
+// @ts-check
 // Starts the web edition: builds the page from the calculators' list at once, so that it paints
 // while the engine loads, then gives it the engine, restores the address's setup and installs
 // the service worker that keeps the site for use with no network.
 import { calculators } from './calculator-list.js';
 import { wireDialogs } from './dialogs.js';
+import { byId } from './dom.js';
 import { loadEngine } from './engine.js';
 import { Page } from './page.js';
 import { aboutPage, readFragment } from './share.js';
 import { wireShareButton } from './share-button.js';
 import { unavailableLine } from './web-texts.js';
 
+/** @param {Page} [page] */
 function sayUnavailable(page) {
-    const line = document.getElementById('unavailable');
+    const line = byId('unavailable');
     line.textContent = unavailableLine;
     line.hidden = false;
     page?.remove();
@@ -42,6 +45,7 @@ async function start() {
     // its own, after the first paint.
     await nextTask();
     const separator = platformSeparator();
+    /** @type {import('./engine.js').Engine} */
     let engine;
     try {
         engine = await engineLoaded;

@@ -12,6 +12,7 @@ import { spokenCaption } from './accessible-names.js';
 import { CalculatorPanel } from './calculator-panel.js';
 import { aboutCaption } from './desktop-texts.js';
 import { showErrorBox, showErrorDialog } from './dialogs.js';
+import { byId } from './dom.js';
 import { aboutPage, readFragment, setupFragment } from './share.js';
 import { StatusLine } from './status-line.js';
 import { TabRow } from './tab-row.js';
@@ -113,11 +114,4 @@ export class Page {
         }
         this.open(setup.page ?? this.current ?? aboutPage);
     }
-}
-
-/** @param {string} id */
-function byId(id) {
-    const node = document.getElementById(id);
-    if (!node) throw new Error(`the page has no #${id}`);
-    return node;
 }

@@ -1,3 +1,4 @@
+// @ts-check
 // A setup to share: the address's fragment holds the open page and its field texts, and the
 // checked selector, as "page=speed&speed=&rpm=8000&...&select=rpm" (URLSearchParams encoding,
 // the calculators' stable names and field keys). Nothing of it goes to a server or is stored.
@@ -7,13 +8,29 @@
 export const fragmentLimit = 4000;
 export const aboutPage = 'about';
 
-// setup: {page, texts: [string] in field order, selected: field index or null}. Returns
-// {fragment, omitted: [field index]}: a text that would take the fragment beyond the limit is
-// left out, the longest first, and the reader then keeps that field as it is. A text longer than
-// the limit is never encoded, so that the cost does not grow with what a field holds.
+/** @typedef {import('./engine.js').Calculator} Calculator */
+
+/**
+ * The open page and what it shows.
+ * @typedef {object} Setup
+ * @property {string} page a calculator's name, or aboutPage
+ * @property {string[]} texts the calculator's field texts, in field order
+ * @property {number | null} selected the index of the field whose selector is ticked
+ */
+
+/**
+ * A text that would take the fragment beyond the limit is left out, the longest first, and the
+ * reader then keeps that field as it is. A text longer than the limit is never encoded, so that
+ * the cost does not grow with what a field holds.
+ * @param {Calculator[]} calculators
+ * @param {Setup} setup
+ * @returns {{fragment: string, omitted: number[]}} omitted: the indices of the fields left out
+ */
 export function setupFragment(calculators, setup) {
     const calculator = calculators.find((c) => c.name === setup.page);
+    /** @type {number[]} */
     const omitted = [];
+    /** @type {Map<number, string>} field index to its encoded pair */
     const kept = new Map();
     if (calculator) {
         calculator.fields.forEach((field, i) => {
@@ -39,9 +56,16 @@ export function setupFragment(calculators, setup) {
     return { fragment: `#${fragment}`, omitted: omitted.sort((a, b) => a - b) };
 }
 
-// What a fragment restores: {page, texts: Map of field index to text, selected}. Anything
-// damaged, foreign or beyond the limit is left out; this never throws.
+/**
+ * What a fragment restores: the page it names, and for a calculator the texts of the fields it
+ * names and the ticked selector. Anything damaged, foreign or beyond the limit is left out; this
+ * never throws.
+ * @param {Calculator[]} calculators
+ * @param {unknown} fragment the address's fragment, "#" and all
+ * @returns {{page: string | null, texts: Map<number, string>, selected: number | null}}
+ */
 export function readFragment(calculators, fragment) {
+    /** @type {ReturnType<typeof readFragment>} */
     const restored = { page: null, texts: new Map(), selected: null };
     let text = String(fragment ?? '').replace(/^#/, '');
     if (text.length > fragmentLimit) {

@@ -1,8 +1,10 @@
+// @ts-check
 // Texts of the web edition alone, which the desktop window does not have.
 export const unavailableLine = 'This calculator needs WebAssembly, which this browser does not offer.';
 export const linkCopiedLine = 'The link to this setup is copied.';
 
 // Under the share button, when texts too long for an address are left out of the link.
+/** @param {string[]} captions the captions of the fields left out */
 export function leftOutNote(captions) {
     if (captions.length === 0) return '';
     if (captions.length === 1) return `Too long to share: the link leaves out the text of ${captions[0]}.`;
