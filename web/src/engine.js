@@ -5,8 +5,8 @@
 //   const engine = await loadEngine();             // in a page
 //   const engine = await loadEngine({wasmBinary});  // under Node: the bytes of motrel.wasm
 //
-//   engine.calculators   the calculators in the order of the tabs:
-//                        [{name, caption, emptyFieldMessage, selectors: [target field index],
+//   engine.calculators   every calculator, those with a tab first, in the order of the tabs:
+//                        [{name, caption, hasTab, emptyFieldMessage, selectors: [target field index],
 //                          fields: [{key, caption, unit, defaultText, hasDecimalDefault, hint,
 //                                    typical: [low, high]}]}]
 //   engine.click(calculator, texts, selector, separator)

@@ -25,7 +25,9 @@ export class Page {
         this.status = document.getElementById('status');
         this.tabs = [];      // {name, tab, panel}
         this.forms = [];     // per calculator: {calculator, index, inputs, selectors}
-        engine.calculators.forEach((calculator, index) => this.#addCalculator(calculator, index));
+        engine.calculators.forEach((calculator, index) => {
+            if (calculator.hasTab) this.#addCalculator(calculator, index);
+        });
         this.#addAbout();
         this.#wireTabKeys();
     }
@@ -206,7 +208,7 @@ export class Page {
 
     // Opens the page a fragment names with its texts; what it does not name stays as it is.
     restore(fragment) {
-        const setup = readFragment(this.engine.calculators, fragment);
+        const setup = readFragment(this.forms.map((f) => f.calculator), fragment);
         const form = this.forms.find((f) => f.calculator.name === setup.page);
         if (form) {
             for (const [i, text] of setup.texts) form.inputs[i].value = text;
