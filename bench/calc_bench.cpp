@@ -113,9 +113,9 @@ int main(int argc, char** argv) {
         if (software == reporter.times.end()) continue;
         const double us = software->second;
         if (x87 != reporter.times.end()) {
-            std::printf("%-28s %6.1fx x87", click.name.c_str(), us / x87->second);
+            std::printf("%-36s %6.1fx x87", click.name.c_str(), us / x87->second);
         } else {
-            std::printf("%-28s    (no x87 baseline)", click.name.c_str());
+            std::printf("%-36s    (no x87 baseline)", click.name.c_str());
         }
         std::printf("   %5.2f us (goal 20 us) %s\n", us, us <= 20 ? "ok" : "OVER THE GOAL");
     }

@@ -3,21 +3,35 @@
 #include <algorithm>
 #include <array>
 
+#include "motrel/blowdown.h"
+#include "motrel/geometric_compression.h"
 #include "motrel/intake_timing.h"
+#include "motrel/piston_position.h"
 #include "motrel/port_timing.h"
 #include "motrel/port_width.h"
 #include "motrel/speed.h"
+#include "motrel/trapped_compression.h"
+#include "motrel/tuned_pipe.h"
+#include "motrel/tyre.h"
 
 namespace motrel {
 
 namespace {
 
-const std::array<const Calculator*, 4>& all() {
-    static const std::array<const Calculator*, 4> list{
+const std::array<const Calculator*, 10>& all() {
+    static const std::array<const Calculator*, 10> list{
+        // The window's pages, in the order of its tabs.
         &port_timing::calculator(),
         &intake_timing::calculator(),
         &port_width::calculator(),
         &speed::calculator(),
+        // No page of their own.
+        &piston_position::calculator(),
+        &blowdown::calculator(),
+        &trapped_compression::calculator(),
+        &geometric_compression::calculator(),
+        &tuned_pipe::calculator(),
+        &tyre::calculator(),
     };
     return list;
 }

@@ -43,7 +43,8 @@ constexpr PageDescription description{fieldCount, selectors, fillThemOutMessage}
 const PageDescription& page() { return description; }
 
 const Calculator& calculator() {
-    static const Calculator entry{name, caption, description, fields};
+    static const Calculator entry{
+        .name = name, .caption = caption, .page = description, .fields = fields, .hasTab = true};
     return entry;
 }
 

@@ -10,16 +10,26 @@ struct CalculatorTexts {
     const char* name;
     std::string_view caption;
     std::string_view emptyFieldMessage;
+    bool hasTab;
 };
 
-// In the order of the window's tabs. The speed page words its message differently, with other
-// blanks; both are kept as written.
+inline constexpr std::string_view fillThemOut =
+    "There are too many fields left empty, fill them out.   ";
+
+// In the order of the list: the window's tabs in their order, then the calculators without a
+// tab. The speed page words its message differently, with other blanks; both are kept as
+// written.
 inline constexpr CalculatorTexts calculatorTexts[] = {
-    {"portTiming", " Transfer / Exhaust ",
-     "There are too many fields left empty, fill them out.   "},
-    {"intakeTiming", "   Intake   ", "There are too many fields left empty, fill them out.   "},
-    {"portWidth", " Port width ", "There are too many fields left empty, fill them out.   "},
-    {"speed", "   Speed , RPM  ", "There are too many fields left empty, fill the out.    "},
+    {"portTiming", " Transfer / Exhaust ", fillThemOut, true},
+    {"intakeTiming", "   Intake   ", fillThemOut, true},
+    {"portWidth", " Port width ", fillThemOut, true},
+    {"speed", "   Speed , RPM  ", "There are too many fields left empty, fill the out.    ", true},
+    {"pistonPosition", "Piston position", fillThemOut, false},
+    {"blowdown", "Blowdown", fillThemOut, false},
+    {"trappedCompression", "Trapped compression", fillThemOut, false},
+    {"geometricCompression", "Geometric compression", fillThemOut, false},
+    {"tunedPipe", "Tuned pipe", fillThemOut, false},
+    {"tyre", "Tyre", fillThemOut, false},
 };
 
 // The texts the fields start with, written with a comma as separator; a field not listed here
@@ -31,10 +41,31 @@ struct DefaultText {
 };
 
 inline constexpr DefaultText defaultTexts[] = {
-    {"portTiming", "stroke", "38"},    {"portTiming", "connectingRod", "85"},
-    {"intakeTiming", "stroke", "38"},  {"intakeTiming", "connectingRod", "85"},
-    {"speed", "frontSprocket", "10"},  {"speed", "rearSprocket", "44"},
-    {"speed", "gearRatio", "4,1    "}, {"speed", "circumference", "2,15"},
+    {"portTiming", "stroke", "38"},
+    {"portTiming", "connectingRod", "85"},
+    {"intakeTiming", "stroke", "38"},
+    {"intakeTiming", "connectingRod", "85"},
+    {"speed", "frontSprocket", "10"},
+    {"speed", "rearSprocket", "44"},
+    {"speed", "gearRatio", "4,1    "},
+    {"speed", "circumference", "2,15"},
+    {"pistonPosition", "stroke", "38"},
+    {"pistonPosition", "rod", "85"},
+    {"blowdown", "exhaustTiming", "180"},
+    {"blowdown", "transferTiming", "124"},
+    {"trappedCompression", "bore", "40"},
+    {"trappedCompression", "deck", "1"},
+    {"trappedCompression", "exhaustHeight", "22"},
+    {"trappedCompression", "headVolume", "4,5"},
+    {"geometricCompression", "bore", "40"},
+    {"geometricCompression", "stroke", "38"},
+    {"geometricCompression", "headVolume", "4,5"},
+    {"tunedPipe", "exhaustTiming", "180"},
+    {"tunedPipe", "rpm", "9000"},
+    {"tunedPipe", "waveSpeed", "500"},
+    {"tyre", "width", "80"},
+    {"tyre", "aspectRatio", "90"},
+    {"tyre", "rim", "17"},
 };
 
 // The text that field of that calculator starts with.

@@ -20,11 +20,12 @@ using CalculatorCase = testing::CalculatorTexts;
 
 class CalculatorTest : public ::testing::TestWithParam<CalculatorCase> {};
 
-TEST_P(CalculatorTest, IsFoundByItsNameWithItsCaption) {
+TEST_P(CalculatorTest, IsFoundByItsNameWithItsCaptionAndTab) {
     const Calculator* calculator = findCalculator(GetParam().name);
     ASSERT_NE(calculator, nullptr);
     EXPECT_EQ(calculator->name, GetParam().name);
     EXPECT_EQ(calculator->caption, GetParam().caption);
+    EXPECT_EQ(calculator->hasTab, GetParam().hasTab);
 }
 
 TEST_P(CalculatorTest, AllFieldsEmptyShowItsEmptyFieldMessage) {
@@ -50,7 +51,7 @@ TEST_P(CalculatorTest, FieldsStartWithTheirDefaultTexts) {
 INSTANTIATE_TEST_SUITE_P(Calculators, CalculatorTest, ::testing::ValuesIn(calculatorTexts),
                          testing::RowName());
 
-TEST(CalculatorList, HasARowOfTextsForEachCalculatorInTabOrder) {
+TEST(CalculatorList, HasARowOfTextsForEachCalculatorInListOrder) {
     ASSERT_EQ(calculators().size(), std::size(calculatorTexts));
     for (std::size_t i = 0; i < calculators().size(); ++i) {
         EXPECT_EQ(calculators()[i]->name, calculatorTexts[i].name);

@@ -99,6 +99,10 @@ const OperationCase operationCases[] = {
     {"infinityTimesOneOverflows", [] { return infinity * 1; }, Fault::overflow},
     {"infinityTimesZeroIsInvalid", [] { return infinity * 0; }, Fault::invalidOp},
     {"infinityMinusInfinityIsInvalid", [] { return infinity - infinity; }, Fault::invalidOp},
+    // Only two infinities of opposite signs cancel; a finite value of the other sign does not.
+    {"infinityPlusMinusOneOverflows", [] { return infinity + Extended(-1); }, Fault::overflow},
+    {"minusInfinityPlusOneOverflows", [] { return -infinity + 1; }, Fault::overflow},
+    {"oneMinusInfinityOverflows", [] { return Extended(1) - infinity; }, Fault::overflow},
     {"infinityOverInfinityIsInvalid", [] { return infinity / infinity; }, Fault::invalidOp},
     {"oneOverInfinityIsFine", [] { return Extended(1) / infinity; }, Fault::none},
     {"storingNanIsInvalid", [] { return Extended(roundToDouble(notANumber)); }, Fault::invalidOp},
@@ -236,6 +240,15 @@ TEST(Trigonometry, ArcFunctionsReachTheExtendedPi) {
 TEST(Trigonometry, ArcSineKeepsTheSign) {
     EXPECT_NEAR(roundToDouble(arcsin(Extended(-0.5))), -0.52359877559829887, 1e-15);
     EXPECT_NEAR(roundToDouble(arccos(Extended(0.5))), 1.0471975511965976, 1e-15);
+}
+
+// Scaling moves the exponent alone: a zero stays the zero it was, its sign included.
+TEST(Scaling, KeepsTheSignOfZero) {
+    for (const int exponent : {-20000, -1, 0, 1, 20000}) {
+        SCOPED_TRACE(exponent);
+        EXPECT_EQ(bitsOf(scaleByPowerOfTwo(Extended(-0.0), exponent)), (Bits{0x8000, 0}));
+        EXPECT_EQ(bitsOf(scaleByPowerOfTwo(Extended(0.0), exponent)), (Bits{0x0000, 0}));
+    }
 }
 
 TEST(StoredPi, HasItsBitPattern) {

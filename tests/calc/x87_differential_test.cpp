@@ -1,5 +1,5 @@
-// The software extended format against the x87 unit's `long double`, through whole clicks: a
-// million random clicks over every calculator of the list. Each click runs in the library and
+// The software extended format against the x87 unit's `long double`, through whole clicks:
+// 250,000 random clicks on each calculator of the list. Each click runs in the library and
 // in an x87 click written here apart from the library's frame, format and texts: the x87
 // reading, the empty-field rule with the messages of calculator_texts.h, the x87 computation,
 // the to_chars-based writer of result_format_reference.h and the error messages written out
@@ -199,26 +199,27 @@ private:
     }
 
     // Makes the arc cosine's argument +1 or -1 up to the rounding of decimal fractions: a port
-    // height of D or D + S, an intake height of D + P or D + P + S. Hundredths keep the sum
-    // exact in decimal. Only on a calculator with those fields.
+    // height of D or D + S, an intake height of D + P or D + P + S, a piston drop of 0 or S.
+    // Hundredths keep the sum exact in decimal. Only on a calculator with those fields.
     void closeTheArc(const Calculator& calculator, std::vector<std::string>& texts,
                      char separator) {
         auto height = fieldIndex(calculator, "portHeight");
         if (!height) height = fieldIndex(calculator, "intakeHeight");
+        if (!height) height = fieldIndex(calculator, "pistonDrop");
         const auto deck = fieldIndex(calculator, "deck");
         const auto stroke = fieldIndex(calculator, "stroke");
         const auto piston = fieldIndex(calculator, "pistonLength");
-        if (!height || !deck || !stroke) return;
+        if (!height || !stroke) return;
 
         const auto hundredths = [&](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random_);
         };
         const auto text = [&](int h) { return decimals(h / 100.0, 2, separator); };
-        const int deckLength = hundredths(-200, 500);
+        const int deckLength = deck ? hundredths(-200, 500) : 0;
         const int strokeLength = hundredths(1000, 8000);
         const int pistonLength = piston ? hundredths(0, 8000) : 0;
         texts[*height] = text(deckLength + pistonLength + (chance(0.5) ? strokeLength : 0));
-        texts[*deck] = text(deckLength);
+        if (deck) texts[*deck] = text(deckLength);
         texts[*stroke] = text(strokeLength);
         if (piston) texts[*piston] = text(pistonLength);
     }

@@ -9,6 +9,7 @@
 
 #include "calc_test_support.h"
 #include "motrel/intake_timing.h"
+#include "motrel/piston_position.h"
 #include "motrel/port_timing.h"
 #include "motrel/port_width.h"
 
@@ -39,6 +40,10 @@ const EdgeCase edgeCases[] = {
     {"intakeTimingAtBdc",
      [] { return intake_timing::timing(79, 40, 1, 38, 85); },
      {.exact = 0x1.6800000000007p+8}},  // 360.0000000000004
+    // A drop of the whole stroke: cos = -1 exactly, and the arc cosine's pi is the x87 unit's.
+    {"crankAngleAtTheStroke",
+     [] { return piston_position::crankAngle(54.5, 54.5, 110); },
+     {.exact = 0x1.6800000000007p+7}},  // 180.0000000000002
     // pi B / 2 just inside the double range.
     {"portMapWidthOfALargeBore",
      [] { return port_width::portMapWidth(1.1e308, 1.1e308); },

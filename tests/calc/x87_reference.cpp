@@ -8,12 +8,18 @@
 #include <string>
 #include <utility>
 
+#include "motrel/blowdown.h"
 #include "motrel/errors.h"
 #include "motrel/extended.h"
+#include "motrel/geometric_compression.h"
 #include "motrel/intake_timing.h"
+#include "motrel/piston_position.h"
 #include "motrel/port_timing.h"
 #include "motrel/port_width.h"
 #include "motrel/speed.h"
+#include "motrel/trapped_compression.h"
+#include "motrel/tuned_pipe.h"
+#include "motrel/tyre.h"
 
 namespace motrel::x87_reference {
 
@@ -299,6 +305,92 @@ long double portMapWidth(double W, double B) {
     return ((halfAngle * scale) / 180).value();
 }
 
+// What no engine has: the same limits as the library's, checked on the quantities as read.
+namespace {
+void requireEngine(bool holds) {
+    if (!holds) throw EInvalidOp();
+}
+void requireCrank(long double S, long double L) { requireEngine(S > 0.0L && L >= S / 2.0L); }
+bool isTiming(long double T) { return T >= 0.0L && T <= 360.0L; }
+}  // namespace
+
+long double pistonDrop(double A, double S, double L) {
+    requireCrank(S, L);
+    const X87 c = cos(X87(A) * (X87(storedPi) / 180));
+    const X87 r = X87(0.5) * S;
+    const X87 sineTerm = (c * c) * (X87(S) * S) - X87(S) * S;
+    return (((r + L) - c * r) - X87(0.5) * sqrt((X87(L) * L) * 4 + sineTerm)).value();
+}
+
+long double crankAngle(double X, double S, double L) {
+    requireCrank(S, L);
+    requireEngine(X >= 0 && X <= S);
+    const X87 radiusTerm = (X87(S) * S) * 0.25 - X87(L) * L;
+    const X87 pinDistance = (X87(0.5) * S + L) - X;
+    const X87 c = (pinDistance * pinDistance + radiusTerm) / (pinDistance * S);
+    return (arccos(c) * (X87(180) / storedPi)).value();
+}
+
+long double blowdown(double E, double T) {
+    requireEngine(isTiming(E) && isTiming(T));
+    return ((X87(E) - T) * 0.5).value();
+}
+
+long double transferTiming(double E, double B) {
+    requireEngine(isTiming(E));
+    const long double timing = (X87(E) - X87(B) * 2).value();
+    requireEngine(isTiming(timing));
+    return timing;
+}
+
+namespace {
+// pi/4 B^2 travel / 1000 cc.
+X87 swept(double B, X87 travel) {
+    return (((X87(storedPi) * 0.25) * (X87(B) * B)) * travel) / 1000;
+}
+}  // namespace
+
+long double trappedRatio(double B, double D, double H, double V) {
+    requireEngine(B > 0 && H > D && V > 0);
+    return ((swept(B, X87(H) - D) + V) / V).value();
+}
+
+long double trappedHeadVolume(double B, double D, double H, double R) {
+    requireEngine(B > 0 && H > D && R > 1);
+    return (swept(B, X87(H) - D) / (X87(R) - 1)).value();
+}
+
+long double exhaustHeight(double B, double D, double V, double R) {
+    requireEngine(B > 0 && V > 0 && R > 1);
+    const X87 area = (X87(storedPi) * 0.25) * (X87(B) * B);
+    return (((X87(V) * (X87(R) - 1)) * 1000) / area + D).value();
+}
+
+long double geometricRatio(double B, double S, double V) {
+    requireEngine(B > 0 && S > 0 && V > 0);
+    return ((swept(B, S) + V) / V).value();
+}
+
+long double geometricHeadVolume(double B, double S, double R) {
+    requireEngine(B > 0 && S > 0 && R > 1);
+    return (swept(B, S) / (X87(R) - 1)).value();
+}
+
+long double tunedLength(double T, double N, double C) {
+    requireEngine(T > 0 && T <= 360 && C > 0 && N >= 0);
+    return (((X87(C) * T) * 250) / (X87(N) * 3)).value();
+}
+
+long double tunedRpm(double T, double C, double L) {
+    requireEngine(T > 0 && T <= 360 && C > 0 && L >= 0);
+    return (((X87(C) * T) * 250) / (X87(L) * 3)).value();
+}
+
+long double tyreCircumference(double W, double A, double R) {
+    requireEngine(W > 0 && A > 0 && R > 0);
+    return ((((X87(R) * 254) / 10) + ((X87(W) * A) / 50)) * storedPi).value();
+}
+
 // Each page's selectors, in its testing order, with the page's field indices.
 namespace {
 
@@ -331,6 +423,43 @@ constexpr std::array<Computation, 2> portWidthComputations = {{
     {pw::M, [](Q q) { return portMapWidth(q[pw::W], q[pw::B]); }},
 }};
 
+namespace pp = motrel::piston_position;
+namespace bd = motrel::blowdown;
+namespace tc = motrel::trapped_compression;
+namespace gc = motrel::geometric_compression;
+namespace tp = motrel::tuned_pipe;
+namespace ty = motrel::tyre;
+
+constexpr std::array<Computation, 2> pistonPositionComputations = {{
+    {pp::A, [](Q q) { return crankAngle(q[pp::X], q[pp::S], q[pp::L]); }},
+    {pp::X, [](Q q) { return pistonDrop(q[pp::A], q[pp::S], q[pp::L]); }},
+}};
+
+constexpr std::array<Computation, 2> blowdownComputations = {{
+    {bd::B, [](Q q) { return blowdown(q[bd::E], q[bd::T]); }},
+    {bd::T, [](Q q) { return transferTiming(q[bd::E], q[bd::B]); }},
+}};
+
+constexpr std::array<Computation, 3> trappedCompressionComputations = {{
+    {tc::R, [](Q q) { return trappedRatio(q[tc::B], q[tc::D], q[tc::H], q[tc::V]); }},
+    {tc::V, [](Q q) { return trappedHeadVolume(q[tc::B], q[tc::D], q[tc::H], q[tc::R]); }},
+    {tc::H, [](Q q) { return exhaustHeight(q[tc::B], q[tc::D], q[tc::V], q[tc::R]); }},
+}};
+
+constexpr std::array<Computation, 2> geometricCompressionComputations = {{
+    {gc::R, [](Q q) { return geometricRatio(q[gc::B], q[gc::S], q[gc::V]); }},
+    {gc::V, [](Q q) { return geometricHeadVolume(q[gc::B], q[gc::S], q[gc::R]); }},
+}};
+
+constexpr std::array<Computation, 2> tunedPipeComputations = {{
+    {tp::L, [](Q q) { return tunedLength(q[tp::T], q[tp::N], q[tp::C]); }},
+    {tp::N, [](Q q) { return tunedRpm(q[tp::T], q[tp::C], q[tp::L]); }},
+}};
+
+constexpr std::array<Computation, 1> tyreComputations = {{
+    {ty::C, [](Q q) { return tyreCircumference(q[ty::W], q[ty::A], q[ty::R]); }},
+}};
+
 }  // namespace
 
 std::span<const Computation> computations(std::string_view calculatorName) {
@@ -338,6 +467,12 @@ std::span<const Computation> computations(std::string_view calculatorName) {
     if (calculatorName == "portTiming") return portTimingComputations;
     if (calculatorName == "intakeTiming") return intakeTimingComputations;
     if (calculatorName == "portWidth") return portWidthComputations;
+    if (calculatorName == "pistonPosition") return pistonPositionComputations;
+    if (calculatorName == "blowdown") return blowdownComputations;
+    if (calculatorName == "trappedCompression") return trappedCompressionComputations;
+    if (calculatorName == "geometricCompression") return geometricCompressionComputations;
+    if (calculatorName == "tunedPipe") return tunedPipeComputations;
+    if (calculatorName == "tyre") return tyreComputations;
     return {};
 }
 

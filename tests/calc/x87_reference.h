@@ -32,7 +32,7 @@ long double readNumber(std::string_view text, char separator);
 // Rounds to a double as storing a quantity does; EOverflow beyond the double range.
 double roundToDouble(long double x);
 
-// The computations of the four pages, each raising EInvalidOp, EZeroDivide or EOverflow.
+// The computations of the calculators, each raising EInvalidOp, EZeroDivide or EOverflow.
 long double roadSpeed(double N, double F, double R, double G, double C);
 long double engineSpeed(double V, double F, double R, double G, double C);
 long double frontSprocket(double V, double N, double R, double G, double C);
@@ -44,6 +44,18 @@ long double intakeHeight(double T, double P, double D, double S, double L);
 long double pistonLength(double T, double I, double D, double S, double L);
 long double actualWidth(double M, double B);
 long double portMapWidth(double W, double B);
+long double pistonDrop(double A, double S, double L);
+long double crankAngle(double X, double S, double L);
+long double blowdown(double E, double T);
+long double transferTiming(double E, double B);
+long double trappedRatio(double B, double D, double H, double V);
+long double trappedHeadVolume(double B, double D, double H, double R);
+long double exhaustHeight(double B, double D, double V, double R);
+long double geometricRatio(double B, double S, double V);
+long double geometricHeadVolume(double B, double S, double R);
+long double tunedLength(double T, double N, double C);
+long double tunedRpm(double T, double C, double L);
+long double tyreCircumference(double W, double A, double R);
 
 // The x87 computation of one selector: the field it writes, and its value from the page's
 // quantities in reading order.

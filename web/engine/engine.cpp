@@ -163,6 +163,8 @@ std::string listAsJson() {
         appendJson(out, calculator->name);
         out += ",\"caption\":";
         appendJson(out, calculator->caption);
+        out += ",\"hasTab\":";
+        out += calculator->hasTab ? "true" : "false";
         out += ",\"emptyFieldMessage\":";
         appendJson(out, calculator->page.emptyFieldMessage);
         out += ",\"selectors\":[";
@@ -200,9 +202,10 @@ std::string listAsJson() {
 
 extern "C" {
 
-// The calculators as JSON, NUL-terminated: [{name, caption, emptyFieldMessage, selectors (the
-// target field of each, in testing order), fields: [{key, caption, unit, defaultText,
-// hasDecimalDefault, hint, typical: [low, high], values of a real engine}]}].
+// The calculators as JSON, NUL-terminated: [{name, caption, hasTab (shown as a tab or not),
+// emptyFieldMessage, selectors (the target field of each, in testing order), fields: [{key,
+// caption, unit, defaultText, hasDecimalDefault, hint, typical: [low, high], values of a real
+// engine}]}].
 const char* motrel_calculators_json() {
     static const std::string json = listAsJson();
     return json.c_str();

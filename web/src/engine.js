@@ -6,7 +6,8 @@
 //   const engine = await loadEngine();             // in a page
 //   const engine = await loadEngine({wasmBinary});  // under Node: the bytes of motrel.wasm
 //
-//   engine.calculators   the calculators in the order of the tabs (Calculator below)
+//   engine.calculators   every calculator (Calculator below), those with a tab first, in the
+//                        order of the tabs
 //   engine.click(calculator, texts, selector, separator)
 //                        one click of a page's CALC! button (Outcome below)
 //   engine.separatorFrom(text)
@@ -30,7 +31,8 @@ import { fromFieldBytes, toFieldBytes } from './field-bytes.js';
  * One calculator of the engine's list: one tab of the page.
  * @typedef {object} Calculator
  * @property {string} name the calculator's stable name, as the address writes it
- * @property {string} caption the tab's caption
+ * @property {string} caption the tab's caption, or the calculator's title where it has no tab
+ * @property {boolean} hasTab whether the page shows it as a tab, as the desktop window does
  * @property {string} emptyFieldMessage
  * @property {number[]} selectors the field index each selector computes, in selector order
  * @property {Field[]} fields

@@ -21,9 +21,10 @@ import { leftOutNote } from './web-texts.js';
 /** @typedef {import('./engine.js').Calculator} Calculator */
 
 export class Page {
-    /** @param {Calculator[]} calculators the engine's list */
+    /** @param {Calculator[]} calculators the engine's list; those with a tab get one */
     constructor(calculators) {
-        this.calculators = calculators;
+        // The address names only tabs: a calculator without one is no page to open.
+        this.calculators = calculators.filter((calculator) => calculator.hasTab);
         /** @type {import('./engine.js').Engine | null} */
         this.engine = null;
         this.separator = '.';
@@ -38,8 +39,9 @@ export class Page {
             onCalculate: (/** @type {CalculatorPanel} */ panel) => this.calculate(panel),
         };
         /** @type {CalculatorPanel[]} */
-        this.panels = calculators.map((calculator, index) => {
-            const panel = new CalculatorPanel(this.tabRow.add(calculator.name, calculator.caption), calculator, index, wiring);
+        this.panels = this.calculators.map((calculator) => {
+            const tab = this.tabRow.add(calculator.name, calculator.caption);
+            const panel = new CalculatorPanel(tab, calculator, calculators.indexOf(calculator), wiring);
             panel.panel.inert = true;
             return panel;
         });

@@ -22,7 +22,7 @@ for (const c of cases) {
 }
 
 test('every field and selector is named as in the desktop window', () => {
-    const names = calculators.flatMap((c) => c.fields.map((f, i) => [fieldName(f), c.selectors.includes(i) ? selectorName(f) : null]));
+    const names = calculators.filter((c) => c.hasTab).flatMap((c) => c.fields.map((f, i) => [fieldName(f), c.selectors.includes(i) ? selectorName(f) : null]));
     assert.deepEqual(names, [
         ['Timing deg.', 'Select timing to compute'],
         ['Port height mm', 'Select port height to compute'],

@@ -28,13 +28,29 @@ struct FieldInfo {
     constexpr bool hasDecimalDefault() const {
         return defaultText.find(',') != std::string_view::npos;
     }
+
+    // The same field under another key or starting with another text, for a calculator that
+    // names or starts it otherwise; its caption, unit, hint and range stay in one place.
+    constexpr FieldInfo keyed(std::string_view otherKey) const {
+        FieldInfo field = *this;
+        field.key = otherKey;
+        return field;
+    }
+    constexpr FieldInfo startingWith(std::string_view text) const {
+        FieldInfo field = *this;
+        field.defaultText = text;
+        return field;
+    }
 };
 
 struct Calculator {
     std::string_view name;     // stable, e.g. "speed": names tests, benchmarks, web addresses
-    std::string_view caption;  // the page's tab caption, blanks included
+    std::string_view caption;  // the page's tab caption, blanks included; without a tab, its title
     const PageDescription& page;
     std::span<const FieldInfo> fields;  // in reading order, as the page's fields
+    // Whether the calculator is a page of the desktop window and a tab of the web edition. One
+    // without a tab computes figures that other pages show, each as one click of its own.
+    bool hasTab;
 };
 
 }  // namespace motrel

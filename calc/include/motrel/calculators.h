@@ -1,5 +1,5 @@
-// The list of calculators. Everything that goes over every calculator, the window's pages, the
-// web edition, fuzzing, the x87 comparison and the benchmarks, goes over this list.
+// The list of calculators. Everything that goes over every calculator, the web edition, fuzzing,
+// the x87 comparison and the benchmarks, goes over this list.
 #pragma once
 
 #include <span>
@@ -9,7 +9,8 @@
 
 namespace motrel {
 
-// In the order of the window's tabs.
+// Every calculator: those with a tab first, in the order of the window's tabs, then those
+// without one. A front end shows as tabs only those whose `hasTab` is set.
 std::span<const Calculator* const> calculators();
 
 // The calculator of that name, or null.

@@ -1,5 +1,5 @@
-// The fields that the two port timing calculators share: the cylinder's deck, the stroke and
-// the connecting rod, with the same captions and explanations on both pages.
+// The fields that several calculators share: the cylinder's sizes, its exhaust timing and its
+// head volume, with the same captions and explanations wherever they appear.
 #pragma once
 
 #include "motrel/calculator.h"
@@ -22,5 +22,16 @@ inline constexpr FieldInfo connectingRod{
     "85",
     "Length of the connecting rod from center to center in mm.    ",
     {80, 110}};
+inline constexpr FieldInfo bore{
+    "bore", "Bore:  ", "mm", "", "Diameter of the cylinder in millimeters.   ", {38, 60}};
+
+inline constexpr FieldInfo exhaustTiming{"exhaustTiming",
+                                         "Exhaust timing:",
+                                         "deg.",
+                                         "180",
+                                         "Exhaust port timing in degrees of the crankshaft.",
+                                         {170, 200}};
+inline constexpr FieldInfo headVolume{
+    "headVolume", "Head volume:", "cc", "4,5", "Volume above the piston at TDC in cc.", {4, 12}};
 
 }  // namespace motrel::cylinder_fields

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "motrel/calculator.h"
+#include "motrel/cylinder_fields.h"
 
 namespace motrel::port_width {
 
@@ -31,7 +32,7 @@ inline constexpr std::array<FieldInfo, fieldCount> fields{{
      "",
      "The width of the port measured on the port-map diagram in millimeters.       ",
      {10, 40}},
-    {"bore", "Bore:  ", "mm", "", "Diameter of the cylinder in millimeters.   ", {38, 60}},
+    cylinder_fields::bore,
 }};
 
 // The page: its fields in the order of Field.

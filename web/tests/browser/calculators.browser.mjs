@@ -12,6 +12,7 @@ function typicalTexts(calculator) {
 }
 
 for (const [index, calculator] of engine.calculators.entries()) {
+    if (!calculator.hasTab) continue;
     for (const [selector, target] of calculator.selectors.entries()) {
         const field = calculator.fields[target];
         test(`${calculator.name}: computes ${field.key} from the other fields`, async ({ page }) => {
@@ -52,6 +53,7 @@ test('F4 in a field ticks its own quantity', async ({ page }) => {
 test('names for assistive technology are the desktop window\'s', async ({ page }) => {
     await openPage(page, '#page=portTiming');
     for (const name of tabNames) await expect(page.getByRole('tab', { name, exact: true })).toHaveCount(1);
+    await expect(page.getByRole('tab')).toHaveCount(tabNames.length);
     await expect(page.getByRole('radio', { name: 'Select port height to compute', exact: true })).toHaveCount(1);
     await expect(page.getByRole('textbox', { name: 'Connecting rod mm', exact: true })).toHaveAccessibleDescription(engine.calculators[0].fields[4].hint.trim());
     await expect(page.getByRole('button', { name: 'CALC!', exact: true })).toBeVisible();

@@ -29,6 +29,7 @@ const hostileFragments = [
     { name: 'foreign names', fragment: '#page=__proto__&constructor=1&select=toString', tab: 'About' },
     { name: 'a selector the page does not have', fragment: '#page=speed&select=gearRatio', tab: 'Speed , RPM' },
     { name: 'no pairs at all', fragment: '#&&&==&', tab: 'About' },
+    { name: 'a calculator without a tab', fragment: '#page=tyre&width=120&select=circumference', tab: 'About' },
     { name: 'too long: the pairs within 4000 characters', fragment: `#page=speed&rpm=8000&speed=${'9'.repeat(5000)}`, tab: 'Speed , RPM', rpm: '8000', speed: '' },
 ];
 
