@@ -16,6 +16,7 @@ import { byId } from './dom.js';
 import { aboutPage, readFragment, setupFragment } from './share.js';
 import { StatusLine } from './status-line.js';
 import { TabRow } from './tab-row.js';
+import { addTyreSizeBox } from './tyre-size-box.js';
 import { leftOutNote } from './web-texts.js';
 
 /** @typedef {import('./engine.js').Calculator} Calculator */
@@ -45,6 +46,15 @@ export class Page {
             panel.panel.inert = true;
             return panel;
         });
+        // A tyre's circumference in metres can be had from its size as written on the tyre.
+        for (const panel of this.panels) {
+            const circumference = panel.calculator.fields.findIndex((f) => f.key === 'circumference' && f.unit === 'm');
+            if (circumference < 0) continue;
+            addTyreSizeBox(panel, circumference, {
+                engine: () => this.engine, separator: () => this.separator, statusLine: this.statusLine,
+                onChange: () => this.syncAddress(),
+            });
+        }
         fillAboutPanel(this.tabRow.add(aboutPage, aboutCaption), this.statusLine);
     }
 

@@ -5,23 +5,10 @@
 //   inch     "2.75-17", "3.00-10", "2,50-16 42J": the width in inches, the ratio 100 %
 // The inch width is turned into mm by exact decimal arithmetic on its digits (25.4 mm to the
 // inch), so the calculator receives the same number a tuner would type.
+import { timesDecimal } from './decimal-text.js';
 
 const metric = /^(\d{2,3})\s*\/\s*(\d{2,3})(?:\s*-?\s*Z?R\s*|\s*-\s*|\s+)(\d{1,2}(?:[.,]\d)?)(?:\s+\d{2,3}(?:\/\d{2,3})?\s*[A-Z]{1,2})?$/i;
 const inch = /^(\d{1,2}[.,]\d{2})(?:\s*-?\s*R\s*|\s*-\s*)(\d{1,2})(?:\s+\d{2,3}\s*[A-Z]{1,2})?$/i;
-
-/**
- * The decimal text times 25.4, exactly, written with the separator.
- * @param {string} digits e.g. "2.75"
- * @param {string} separator
- */
-function inchesToMillimetres(digits, separator) {
-    const [whole, fraction = ''] = digits.split(/[.,]/);
-    const scaled = BigInt(whole + fraction) * 254n;  // in units of 10^-(fraction.length + 1) mm
-    const places = fraction.length + 1;
-    const text = scaled.toString().padStart(places + 1, '0');
-    const [intPart, decimals] = [text.slice(0, -places), text.slice(-places).replace(/0+$/, '')];
-    return decimals === '' ? intPart : `${intPart}${separator}${decimals}`;
-}
 
 /**
  * @param {string} text as written on the tyre
@@ -34,6 +21,7 @@ export function readTyreSize(text, separator) {
     let match = metric.exec(size);
     if (match) return { width: match[1], aspectRatio: match[2], rim: withSeparator(match[3]) };
     match = inch.exec(size);
-    if (match) return { width: inchesToMillimetres(match[1], separator), aspectRatio: '100', rim: match[2] };
+    // 25.4 mm to the inch, exactly.
+    if (match) return { width: timesDecimal(withSeparator(match[1]), 254n, 1, separator) ?? '', aspectRatio: '100', rim: match[2] };
     return null;
 }

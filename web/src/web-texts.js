@@ -11,3 +11,8 @@ export function leftOutNote(captions) {
     const names = `${captions.slice(0, -1).join(', ')} and ${captions.at(-1)}`;
     return `Too long to share: the link leaves out the texts of ${names}.`;
 }
+
+// The tyre size box beside Circum on the Speed , RPM tab.
+export const tyreSizeCaption = 'Tyre size';
+export const tyreSizeHint = 'Size as written on the tyre, e.g. 120/70-12 or 2.75-17; Enter writes its circumference into Circum.';
+export const tyreSizeUnreadable = 'Not a tyre size: write it as on the tyre, e.g. 120/70-12 or 2.75-17.';

@@ -13,7 +13,7 @@ const tuner = ['', '8000', '10', '44', '4,1', '2,15'];
 
 describe('calculator list', () => {
     test('holds the four calculators in the order of the tabs, with the desktop captions', () => {
-        assert.deepEqual(engine.calculators.map((c) => [c.name, c.caption]), [
+        assert.deepEqual(engine.calculators.filter((c) => c.hasTab).map((c) => [c.name, c.caption]), [
             ['portTiming', ' Transfer / Exhaust '],
             ['intakeTiming', '   Intake   '],
             ['portWidth', ' Port width '],
