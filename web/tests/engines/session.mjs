@@ -1,0 +1,70 @@
+// One engine's run of the scenarios: its browser, the site's server, and the pages and servers a
+// scenario opens, each closed when its test ends.
+import { launchBrowser as launchEngine } from './drivers/index.mjs';
+import { site } from './reference.mjs';
+import { serveSite } from './server.mjs';
+
+export class Session {
+    #cleanups = new WeakMap();
+
+    constructor(engineName) {
+        this.engineName = engineName;
+    }
+
+    async start() {
+        this.browser = await launchEngine(this.engineName, { locale: 'en-US' });
+        this.server = await serveSite(site);
+    }
+
+    async stop() {
+        await this.server?.stop();
+        await this.browser?.close();
+    }
+
+    // A fresh page of the session's browser (or of the given one).
+    async newPage(t, options, browser = this.browser) {
+        const page = await browser.newPage(options);
+        this.whenDone(t, () => page.close());
+        return page;
+    }
+
+    // A fresh page opened at the site's address with the given fragment (or query), once the
+    // page is ready.
+    async open(t, address = '', options = {}) {
+        const page = await this.newPage(t, options);
+        await openPage(page, new URL(address, options.server?.url ?? this.server.url).href);
+        return page;
+    }
+
+    // Another browser of the same engine, in another language.
+    async launch(t, locale) {
+        const browser = await launchEngine(this.engineName, { locale });
+        this.whenDone(t, () => browser.close());
+        return browser;
+    }
+
+    // A server of the test's own: a site on a port, so an origin, no other test uses.
+    async serve(t, root = site, options = {}) {
+        const server = await serveSite(root, options);
+        this.whenDone(t, () => server.stop());
+        return server;
+    }
+
+    // Runs close when the test ends, passed or failed; what was opened last is closed first.
+    whenDone(t, close) {
+        if (!this.#cleanups.has(t)) {
+            const stack = [];
+            this.#cleanups.set(t, stack);
+            t.after(async () => {
+                while (stack.length > 0) await stack.pop()();
+            });
+        }
+        this.#cleanups.get(t).push(close);
+    }
+}
+
+// Navigates and waits until the page has built its tabs from the engine.
+export async function openPage(page, url) {
+    await page.goto(url);
+    await page.waitFor(() => document.documentElement.dataset.ready === 'true');
+}
