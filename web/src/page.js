@@ -103,7 +103,10 @@ export class Page {
             }
         });
         row.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter' && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.isComposing) {
+            // Enter that ends an input method's composition computes nothing. WebKit ends the
+            // composition before that Enter arrives, which then has only the key code 229 to show it.
+            const composing = event.isComposing || event.keyCode === 229;
+            if (event.key === 'Enter' && !event.shiftKey && !event.ctrlKey && !event.altKey && !composing) {
                 event.preventDefault();
                 this.calculate(form);
             }
