@@ -1,9 +1,9 @@
-// The page's browser scenarios (scenarios/*.mjs), run in each engine that MOTREL_ENGINES names
-// (chromium,firefox,webkit: all three unless set), one suite per engine and one per group of
-// scenarios within it:
+// The page's browser scenarios (scenarios/*.mjs) in one engine: a suite named after the
+// engine, and one per group of scenarios within it. Each engine has its file, which Node's test
+// runner runs:
 //
-//   node --test tests/engines/browsers.mjs
-//   MOTREL_ENGINES=firefox node --test tests/engines/browsers.mjs
+//   node --test tests/engines/firefox.scenarios.mjs
+//   node --test tests/engines/*.scenarios.mjs           every engine
 //
 // An engine whose driver is missing or does not start fails every one of its scenarios. A step
 // its driver cannot do (drivers/index.mjs, unsupportedSteps) is reported with the driver's
@@ -11,13 +11,10 @@
 import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { engineNames, loadDriver, steps } from './drivers/index.mjs';
+import { loadDriver, steps } from './drivers/index.mjs';
 import { Session } from './session.mjs';
 
 const scenarioTimeout = 60_000;
-
-const engines = (process.env.MOTREL_ENGINES ?? engineNames.join(','))
-    .split(',').map((name) => name.trim()).filter((name) => name !== '');
 
 // Every file of scenarios/, so that none can be left out of the run.
 const scenarioFolder = join(import.meta.dirname, 'scenarios');
@@ -31,7 +28,7 @@ function limitOf(engineName, driver, scenario) {
     return reasons.length > 0 ? reasons.join('; ') : false;
 }
 
-for (const engineName of engines) {
+export async function runScenarios(engineName) {
     const driver = await loadDriver(engineName).catch((error) => ({ error }));
     describe(engineName, () => {
         const session = new Session(engineName);

@@ -1,6 +1,7 @@
 // The built site served on 127.0.0.1 for the browser scenarios: a static server with the MIME
 // types the page needs, which a scenario can stop (the network is gone) and start again on the
-// same port. It can also add scripts of page-scripts/ to the page, ahead of the page's own.
+// same port. It can also add scripts of page-scripts/ to the page, ahead of the page's own, and
+// serve the site without its service worker.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
@@ -25,13 +26,16 @@ const pageScriptPath = '/page-scripts/';
 export class SiteServer {
     #root;
     #scripts;
+    #serviceWorker;
     #server = null;
     #sockets = new Set();
 
-    // root: the site's folder; scripts: names of files in page-scripts/ to run before the page's.
-    constructor(root, { scripts = [] } = {}) {
+    // root: the site's folder; scripts: names of files in page-scripts/ to run before the page's;
+    // serviceWorker false: sw.js is not found, so that the page registers no worker.
+    constructor(root, { scripts = [], serviceWorker = true } = {}) {
         this.#root = resolve(root);
         this.#scripts = scripts;
+        this.#serviceWorker = serviceWorker;
         this.port = 0;
     }
 
@@ -100,6 +104,7 @@ export class SiteServer {
             const name = path.slice(pageScriptPath.length);
             return this.#scripts.includes(name) ? join(pageScripts, name) : null;
         }
+        if (path === '/sw.js' && !this.#serviceWorker) return null;
         const file = resolve(this.#root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
         return file.startsWith(this.#root + sep) ? file : null;
     }

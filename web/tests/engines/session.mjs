@@ -11,9 +11,12 @@ export class Session {
         this.engineName = engineName;
     }
 
+    // The site most scenarios share is served without its service worker, as on a first visit:
+    // every page is fresh, and a worker would fetch the whole site again behind each scenario.
+    // The offline scenarios serve the site with its worker, each on a server of its own.
     async start() {
         this.browser = await launchEngine(this.engineName, { locale: 'en-US' });
-        this.server = await serveSite(site);
+        this.server = await serveSite(site, { serviceWorker: false });
     }
 
     async stop() {

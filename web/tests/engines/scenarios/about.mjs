@@ -50,7 +50,7 @@ export const scenarios = [
     {
         name: 'without WebAssembly the page says so in one line instead of a dead form',
         async run(session, t) {
-            const server = await session.serve(t, undefined, { scripts: ['no-webassembly.js'] });
+            const server = await session.serve(t, undefined, { scripts: ['no-webassembly.js'], serviceWorker: false });
             const page = await session.newPage(t);
             await page.goto(server.url);
             await textSettles(page, '#unavailable', 'This calculator needs WebAssembly, which this browser does not offer.');

@@ -59,8 +59,9 @@ export const scenarios = [
     {
         name: 'the worker caches every file of the build under the build\'s hash',
         async run(session, t) {
-            const page = await session.open(t);
-            const worker = await (await fetch(new URL('sw.js', session.server.url))).text();
+            const server = await session.serve(t);
+            const page = await session.open(t, '', { server });
+            const worker = await (await fetch(new URL('sw.js', server.url))).text();
             const files = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]);
             for (const file of ['./', 'index.html', 'main.js', 'engine/motrel.wasm', 'manifest.webmanifest', 'icons/192.png', 'icons/512.png']) {
                 assert.ok(files.includes(file), `${file} is not in the worker's list`);

@@ -77,7 +77,7 @@ export const scenarios = [
     ...hostileFragments.map((c) => ({
         name: `a fragment with ${c.name} restores what it can`,
         async run(session, t) {
-            const server = await session.serve(t, undefined, { scripts: ['report-problems.js'] });
+            const server = await session.serve(t, undefined, { scripts: ['report-problems.js'], serviceWorker: false });
             const page = await session.open(t, c.fragment, { server });
             await shownTabSettles(page, c.tab);
             if ('rpm' in c) await valueSettles(page, '#speed-rpm', c.rpm);
