@@ -19,8 +19,10 @@ export async function launchBrowser({ locale = 'en-US' } = {}) {
         env: { ...process.env, LANG: `${locale.replace('-', '_')}.UTF-8` },
     });
     return {
-        async newPage({ width = 1280, height = 800, colorScheme = 'light' } = {}) {
-            const page = await openPuppeteerPage(browser, { width, height });
+        // Beyond the common interface: deviceScaleFactor, the device pixels of a CSS pixel, for
+        // sharp screenshots (web/screenshots.mjs).
+        async newPage({ width = 1280, height = 800, colorScheme = 'light', deviceScaleFactor = 1 } = {}) {
+            const page = await openPuppeteerPage(browser, { width, height, deviceScaleFactor });
             await page.puppeteerPage.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: colorScheme }]);
             return page;
         },

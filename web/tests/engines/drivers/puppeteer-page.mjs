@@ -5,11 +5,12 @@
 const waitTimeout = 10_000;
 const pollInterval = 50;
 
-// A fresh page in its own context of the given puppeteer browser, at the given viewport.
-export async function openPuppeteerPage(browser, { width, height }) {
+// A fresh page in its own context of the given puppeteer browser, at the given viewport (and
+// device pixels per CSS pixel).
+export async function openPuppeteerPage(browser, { width, height, deviceScaleFactor = 1 }) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width, height });
+    await page.setViewport({ width, height, deviceScaleFactor });
     return new PuppeteerPage(page, context);
 }
 
