@@ -227,10 +227,9 @@ class WebKitPage {
             });
             // The web process learns the new size a moment after the window has it.
             const deadline = Date.now() + 1000;
-            let seen;
             while (Date.now() < deadline) {
-                seen = await viewport();
-                if (seen[0] === width && seen[1] === height) return;
+                const [seenWidth, seenHeight] = await viewport();
+                if (seenWidth === width && seenHeight === height) return;
                 await new Promise((resolve) => setTimeout(resolve, pollMs));
             }
         }
@@ -243,18 +242,23 @@ class WebKitPage {
         const fragmentOnly = isFragmentNavigation(from, url);
         if (!fragmentOnly) await this.evaluate(() => { window.__webkitDriverOldDocument = true; });
         await this.#run((s) => s.command('POST', '/url', { url }));
-        await this.#loaded();
+        await this.#loaded(url);
     }
 
     async reload() {
         await this.evaluate(() => { window.__webkitDriverOldDocument = true; });
         await this.#run((s) => s.command('POST', '/refresh'));
-        await this.#loaded();
+        await this.#loaded('the reload');
     }
 
-    // Load finished in a new document: the old one was marked, the new one is not.
-    async #loaded() {
-        await this.waitFor(() => !window.__webkitDriverOldDocument && document.readyState === 'complete');
+    // WebDriver's navigation may return before the load event, so the load is awaited in the
+    // new document: the old one was marked, the new one is not.
+    async #loaded(what) {
+        try {
+            await this.waitFor(() => !window.__webkitDriverOldDocument && document.readyState === 'complete');
+        } catch (error) {
+            throw new Error(`webkit: ${what} did not finish loading; ${error.message}`);
+        }
     }
 
     url() {
@@ -321,7 +325,10 @@ class WebKitPage {
         return this.#run((s) => s.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] }));
     }
 
+    // WebKitGTK's screenshot is the last frame drawn, which can predate the latest changes by
+    // more than one frame: two animation frames are awaited first.
     async screenshot() {
+        await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         return Buffer.from(await this.#run((s) => s.command('GET', '/screenshot')), 'base64');
     }
 
