@@ -1,9 +1,9 @@
 // WebKit: WebKitGTK's MiniBrowser, driven through WebKitWebDriver (W3C WebDriver over HTTP, with
 // Node's fetch) on an Xvfb display. webkit-processes.mjs starts and ends the processes.
 //
-// A WebKitWebDriver holds one session, and a session is one MiniBrowser process. The colour
-// scheme is a MiniBrowser option, so the browser keeps one session per scheme; its pages are
-// windows of that session and share its storage, as tabs do.
+// Each page is a session of its own: a WebKitWebDriver holds one session, a session is one
+// MiniBrowser process, and its storage lives and ends with it. So every page starts with no
+// storage, and its colour scheme is a MiniBrowser option.
 import { ProcessRun, screenSize } from './webkit-processes.mjs';
 
 export const name = 'webkit';
@@ -57,8 +57,8 @@ function isFragmentNavigation(from, to) {
     }
 }
 
-// The X screen the browser's windows share. Commands of all its sessions run one sequence at a
-// time, each with its window current and in front.
+// The X screen the pages' windows share. Commands of all pages run one sequence at a time,
+// each with its page's window in front.
 //
 // With no window manager, X gives the keyboard to the window under the pointer, which Xvfb keeps
 // at the middle of the screen; only that window is active, and only in an active window do
@@ -68,45 +68,49 @@ class Screen {
     queue = Promise.resolve();
     front = null;
 
-    exclusive(session, handle, work) {
-        const turn = this.queue.then(async () => {
-            await this.#bringForward(session, handle);
+    exclusive(session, work) {
+        return this.#inTurn(async () => {
+            await this.#bringForward(session);
             return work(session);
         });
+    }
+
+    // Ends the session in its turn; what comes forward next need move nothing out of its way.
+    retire(session) {
+        return this.#inTurn(async () => {
+            if (this.front === session) this.front = null;
+            await session.end();
+        });
+    }
+
+    #inTurn(work) {
+        const turn = this.queue.then(work);
         this.queue = turn.catch(() => {});
         return turn;
     }
 
-    async #bringForward(session, handle) {
-        if (this.front?.session === session && this.front.handle === handle) return;
-        // A session's current window is the one it last brought forward.
-        if (this.front) await this.front.session.command('POST', '/window/rect', { x: pointer.x + 1, y: pointer.y + 1 });
-        if (session.current !== handle) {
-            await session.command('POST', '/window', { handle });
-            session.current = handle;
+    async #bringForward(session) {
+        if (this.front === session) return;
+        try {
+            await this.front?.command('POST', '/window/rect', { x: pointer.x + 1, y: pointer.y + 1 });
+        } catch {
+            // Its browser has ended, and its window with it.
         }
         await Screen.centre(session);
-        this.front = { session, handle };
+        this.front = session;
     }
 
     static async centre(session) {
         const { width, height } = await session.command('GET', '/window/rect');
         await session.command('POST', '/window/rect', { x: pointer.x - Math.floor(width / 2), y: pointer.y - Math.floor(height / 2) });
     }
-
-    // The window is gone: whatever comes forward next need move nothing out of its way.
-    forget(session, handle) {
-        if (this.front?.session === session && this.front.handle === handle) this.front = null;
-        if (session.current === handle) session.current = null;
-    }
 }
 
-// One WebDriver session: its driver process and its windows, one for each open page. The first
-// window serves the first page; later pages get windows of their own.
+// One WebDriver session: a WebKitWebDriver, the MiniBrowser it started, and that one window.
 class Session {
-    static async start(run, screen, colorScheme) {
+    static async start(run, colorScheme) {
         const { address, driver } = await run.startDriver();
-        const session = new Session(screen, driver, address);
+        const session = new Session(run, driver, address);
         try {
             const created = await session.#request('POST', '/session', {
                 capabilities: {
@@ -118,8 +122,6 @@ class Session {
                 },
             });
             session.path = `/session/${created.sessionId}`;
-            session.current = await session.command('GET', '/window');
-            session.spare = session.current;
         } catch (error) {
             await run.stopHelper(driver);
             throw error;
@@ -127,14 +129,11 @@ class Session {
         return session;
     }
 
-    constructor(screen, driver, address) {
-        this.screen = screen;
+    constructor(run, driver, address) {
+        this.run = run;
         this.driver = driver;
         this.address = address;
         this.path = null;
-        this.current = null;
-        this.spare = null;
-        this.pages = new Set();
     }
 
     async #request(method, path, body) {
@@ -159,59 +158,33 @@ class Session {
         return this.#request(method, `${this.path}${path}`, body);
     }
 
-    exclusive(handle, work) {
-        return this.screen.exclusive(this, handle, work);
-    }
-
-    async openWindow() {
-        let handle = this.spare;
-        this.spare = null;
-        if (!handle) {
-            const [any] = this.pages;
-            handle = (await this.exclusive(any, (session) => session.command('POST', '/window/new', { type: 'window' }))).handle;
-        }
-        this.pages.add(handle);
-        return handle;
-    }
-
-    // Closing the session's last window would end the session and its storage, so that window
-    // is blanked and kept for the next page instead.
-    async closeWindow(handle) {
-        this.pages.delete(handle);
-        if (this.pages.size === 0) {
-            await this.exclusive(handle, (session) => session.command('POST', '/url', { url: 'about:blank' }));
-            this.spare = handle;
-            return;
-        }
-        await this.exclusive(handle, async (session) => {
-            await session.command('DELETE', '/window');
-            session.screen.forget(session, handle);
-        });
-    }
-
-    async end(run) {
+    // Deleting the session closes its MiniBrowser; the driver's process group is ended after it
+    // in any case.
+    async end() {
         try {
             await this.#request('DELETE', this.path);
         } catch {
-            // The browser is ended with its driver in any case.
+            // A browser that does not answer ends with the group.
         }
-        await run.stopHelper(this.driver);
+        await this.run.stopHelper(this.driver);
     }
 }
 
 class WebKitPage {
     #session;
-    #handle;
+    #screen;
+    #onClose;
     #closed = false;
 
-    constructor(session, handle) {
+    constructor(session, screen, onClose) {
         this.#session = session;
-        this.#handle = handle;
+        this.#screen = screen;
+        this.#onClose = onClose;
     }
 
     #run(work) {
         if (this.#closed) return Promise.reject(new Error('webkit: the page is closed'));
-        return this.#session.exclusive(this.#handle, work);
+        return this.#screen.exclusive(this.#session, work);
     }
 
     // Sizes the window so that the page's viewport is width × height: the window's extra (the
@@ -335,43 +308,45 @@ class WebKitPage {
     async close() {
         if (this.#closed) return;
         this.#closed = true;
-        await this.#session.closeWindow(this.#handle);
+        await this.#onClose();
     }
 }
 
 class WebKitBrowser {
     #run;
     #screen = new Screen();
-    #sessions = new Map();
+    #pages = new Set();
     #closed = false;
 
     constructor(run) {
         this.#run = run;
     }
 
-    #session(colorScheme) {
-        if (!this.#sessions.has(colorScheme)) {
-            const starting = Session.start(this.#run, this.#screen, colorScheme);
-            starting.catch(() => this.#sessions.delete(colorScheme));
-            this.#sessions.set(colorScheme, starting);
-        }
-        return this.#sessions.get(colorScheme);
-    }
-
     async newPage({ width = 1280, height = 800, colorScheme = 'light' } = {}) {
         if (this.#closed) throw new Error('webkit: the browser is closed');
         if (!(colorScheme in schemeArguments)) throw new Error(`webkit: no colour scheme ${JSON.stringify(colorScheme)}`);
-        const session = await this.#session(colorScheme);
-        const page = new WebKitPage(session, await session.openWindow());
-        await page.fitViewport(width, height);
+        const session = await Session.start(this.#run, colorScheme);
+        let ending = null;
+        const end = () => {
+            this.#pages.delete(end);
+            ending ??= this.#screen.retire(session);
+            return ending;
+        };
+        this.#pages.add(end);
+        const page = new WebKitPage(session, this.#screen, end);
+        try {
+            await page.fitViewport(width, height);
+        } catch (error) {
+            await page.close();
+            throw error;
+        }
         return page;
     }
 
     async close() {
         if (this.#closed) return;
         this.#closed = true;
-        const sessions = await Promise.allSettled(this.#sessions.values());
-        await Promise.all(sessions.filter(({ status }) => status === 'fulfilled').map(({ value }) => value.end(this.#run)));
+        await Promise.all([...this.#pages].map((end) => end()));
         await this.#run.close();
     }
 }
