@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { isDeepStrictEqual } from 'node:util';
+import { inspect, isDeepStrictEqual } from 'node:util';
 
 // Reads fn(...args) in the page until it gives the expected value, then asserts it, so that a
 // failure shows what the page last gave.
@@ -15,7 +15,13 @@ export async function settlesWithin(timeout, page, expected, fn, ...args) {
         await new Promise((resolve) => setTimeout(resolve, 50));
         actual = await page.evaluate(fn, ...args);
     }
-    assert.deepEqual(actual, expected);
+    if (!isDeepStrictEqual(actual, expected)) {
+        const shown = (value) => inspect(value, { maxStringLength: 100, breakLength: Infinity });
+        const source = `${fn}`.replace(/\s+/g, ' ');
+        const what = (source.length > 120 ? `${source.slice(0, 120)}…` : source)
+            + (args.length > 0 ? ` with ${args.map(shown).join(', ')}` : '');
+        assert.fail(`${what}\n  expected ${shown(expected)}\n  got      ${shown(actual)}`);
+    }
 }
 
 export const read = (page, fn, ...args) => page.evaluate(fn, ...args);

@@ -14,11 +14,12 @@ const tabMoves = [
     { key: 'Home', from: last, to: first, why: 'goes to the first tab' },
 ];
 
-// Enter as a page sees it when it ends a composition: flagged as composing, or (WebKit, whose
-// compositionend comes first) only by the key code 229 that input methods give.
+// Enter as a page sees it when it ends a composition: flagged as composing, or (in WebKit, which
+// ends the composition first) only by the key code 229 that input methods give. Each sign alone
+// must hold the page back.
 const enterKeys = [
     { why: 'Enter computes', event: { isComposing: false, keyCode: 13 }, speed: '57.21' },
-    { why: 'Enter that ends a composition computes nothing', event: { isComposing: true, keyCode: 229 }, speed: '' },
+    { why: 'Enter during a composition computes nothing', event: { isComposing: true, keyCode: 13 }, speed: '' },
     { why: 'Enter with an input method\'s key code computes nothing', event: { isComposing: false, keyCode: 229 }, speed: '' },
 ];
 
