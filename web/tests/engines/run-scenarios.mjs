@@ -14,7 +14,8 @@ import { after, before, describe, test } from 'node:test';
 import { loadDriver, steps } from './drivers/index.mjs';
 import { Session } from './session.mjs';
 
-const scenarioTimeout = 60_000;
+// Longer than a driver's own wait for one command (60 s), so that a hung command is named.
+const scenarioTimeout = 120_000;
 
 // Every file of scenarios/, so that none can be left out of the run.
 const scenarioFolder = join(import.meta.dirname, 'scenarios');
@@ -42,7 +43,8 @@ export async function runScenarios(engineName) {
             describe(group.title, () => {
                 for (const scenario of group.scenarios) {
                     const skip = driver.error ? false : limitOf(engineName, driver, scenario);
-                    test(scenario.name, { skip, timeout: scenarioTimeout }, (t) => {
+                    // The engine in the name too, as Node's list of failures shows names alone.
+                    test(`${scenario.name} [${engineName}]`, { skip, timeout: scenarioTimeout }, (t) => {
                         if (startFailure !== null) throw new Error(`${engineName} did not start: ${startFailure}`);
                         return scenario.run(session, t);
                     });

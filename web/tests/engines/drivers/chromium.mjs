@@ -15,6 +15,8 @@ export async function launchBrowser({ locale = 'en-US' } = {}) {
     const browser = await puppeteer.launch({
         executablePath: '/usr/bin/chromium',
         headless: true,
+        // A command the browser does not answer fails within a scenario's time, naming itself.
+        protocolTimeout: 60_000,
         args: [...flags, `--lang=${locale}`, `--accept-lang=${locale}`],
         env: { ...process.env, LANG: `${locale.replace('-', '_')}.UTF-8` },
     });

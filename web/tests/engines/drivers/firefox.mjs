@@ -15,6 +15,8 @@ function launchFirefox(locale, colorScheme) {
         browser: 'firefox',
         executablePath: '/usr/bin/firefox-esr',
         headless: true,
+        // A command the browser does not answer fails within a scenario's time, naming itself.
+        protocolTimeout: 60_000,
         extraPrefsFirefox: {
             // navigator.language and the Accept-Language header.
             'intl.locale.requested': locale,
