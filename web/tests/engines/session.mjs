@@ -31,11 +31,11 @@ export class Session {
         return page;
     }
 
-    // A fresh page opened at the site's address with the given fragment (or query), once the
-    // page is ready.
-    async open(t, address = '', options = {}) {
-        const page = await this.newPage(t, options);
-        await openPage(page, new URL(address, options.server?.url ?? this.server.url).href);
+    // A fresh page opened at the address (a fragment, a query) of the shared site or of the
+    // given server, once the page is ready.
+    async open(t, address = '', { server = this.server, ...pageOptions } = {}) {
+        const page = await this.newPage(t, pageOptions);
+        await openPage(page, new URL(address, server.url).href);
         return page;
     }
 

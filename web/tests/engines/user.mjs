@@ -26,8 +26,6 @@ export async function settlesWithin(timeout, page, expected, fn, ...args) {
 
 export const read = (page, fn, ...args) => page.evaluate(fn, ...args);
 
-export const valueOf = (page, selector) => read(page, (s) => document.querySelector(s).value, selector);
-
 export const valueSettles = (page, selector, expected) =>
     settles(page, expected, (s) => document.querySelector(s).value, selector);
 

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { calcButton, calculatorNamed, tabs } from '../reference.mjs';
 import { openPage } from '../session.mjs';
-import { read, settles, shownTabSettles } from '../user.mjs';
+import { read, shownTabSettles, valueSettles } from '../user.mjs';
 
 // The page's width as laid out, and how far it reaches.
 const widths = () => ({ layout: document.documentElement.clientWidth, content: document.documentElement.scrollWidth });
@@ -68,7 +68,7 @@ export const scenarios = [
             for (const tab of tabs) await page.click(tab.selector);
             await page.click('#tab-speed');
             await page.click(calcButton(calculatorNamed('speed')));
-            await settles(page, '57.21', () => document.querySelector('#speed-speed').value);
+            await valueSettles(page, '#speed-speed', '57.21');
             const origin = new URL(server.url).origin;
             // What was fetched, and what the security policy stopped before it left.
             const foreign = await read(page, (own) => performance.getEntries()
