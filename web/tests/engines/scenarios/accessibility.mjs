@@ -13,7 +13,7 @@ export const title = 'accessibility';
 export const scenarios = [
     ...['light', 'dark'].map((colorScheme) => ({
         name: `no accessibility violations on any tab, ${colorScheme}`,
-        needs: ['colorScheme'],
+        needs: colorScheme === 'dark' ? ['colorScheme'] : [],
         async run(session, t) {
             const page = await session.newPage(t, { colorScheme });
             await openPage(page, session.server.url);
