@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # The web edition's tests: builds the site, then runs the Node tests (the WebAssembly engine
-# against the native library over 200,000 random clicks among them) and the browser tests in
-# Debian's Chromium. Installs what they need: Debian packages when missing, and the pinned npm
-# packages of web/package-lock.json (no browser download: Debian's Chromium is used).
+# against the native library over 200,000 random clicks among them) and the page's browser
+# scenarios in three engines: Debian's Chromium, Firefox ESR and WebKitGTK (MiniBrowser under
+# Xvfb). Installs what they need: Debian packages when missing, and the pinned npm packages of
+# web/package-lock.json (no browser download: the browsers are Debian's).
+#
+#   scripts/test-web.sh
+#   MOTREL_ENGINES=firefox scripts/test-web.sh        the browser scenarios in one engine only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh chromium emscripten python3
+engines="${MOTREL_ENGINES:-chromium,firefox,webkit}"
+
+scripts/install-packages.sh chromium emscripten firefox-esr python3 webkit2gtk-driver xauth xvfb
 
 bash scripts/web.sh build
 
@@ -17,6 +23,12 @@ cmake --preset test > /dev/null
 cmake --build build --target motrel_click_oracle -j2 > /dev/null
 
 cd web
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+npm ci --no-audit --no-fund --loglevel=error
 node --test tests/
-npx playwright test
+
+# One file per engine; an engine without its file fails the run.
+files=()
+for engine in ${engines//,/ }; do
+    files+=("tests/engines/$engine.scenarios.mjs")
+done
+node --test --test-reporter=spec --test-concurrency=1 "${files[@]}"
