@@ -41,7 +41,7 @@ export const scenarios = [
                 ...tabs.map((tab) => `tab: ${tab.spoken}`),
                 'radio: Select timing to compute', 'textbox: Timing deg.',
                 'radio: Select port height to compute', 'textbox: Port height mm',
-                'textbox: Deck mm', 'textbox: Strk mm', 'textbox: Connecting rod mm',
+                'textbox: Deck mm', 'button: Change the sign of Deck', 'textbox: Strk mm', 'textbox: Connecting rod mm',
                 'button: CALC!',
             ]);
             assert.equal(names.find(({ name }) => name === 'Connecting rod mm').description, rod.hint.trim());

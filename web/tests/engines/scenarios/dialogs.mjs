@@ -2,7 +2,7 @@
 // desktop's texts and one OK button; the focus returns to where it was; a quoted field text is
 // shown as text, never run as markup.
 import assert from 'node:assert/strict';
-import { calcButton, calculatorNamed, desktopTexts, engine } from '../reference.mjs';
+import { calcButton, calculatorNamed, desktopTexts, engine, fieldSelector } from '../reference.mjs';
 import { fill, focusSettles, read, settles, textSettles, valueSettles } from '../user.mjs';
 
 const speed = calculatorNamed('speed');
@@ -47,7 +47,8 @@ export const scenarios = [
             const page = await session.open(t, '#page=speed&select=speed');
             await fill(page, '#speed-rpm', hostile);
             await page.click(calcButton(speed));
-            const texts = await read(page, () => [...document.querySelectorAll('#panel-speed input[type=text]')].map((i) => i.value));
+            const texts = await read(page, (ids) => ids.map((id) => document.querySelector(id).value),
+                                     speed.fields.map((field) => fieldSelector(speed, field)));
             const expected = engine.click(speedIndex, texts, 0, '.');
             assert.equal(expected.kind, 'failure');
             await settles(page, { open: true, title: desktopTexts.programTitle, text: expected.boxText,
