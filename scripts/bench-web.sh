@@ -4,6 +4,8 @@
 #     (budget: 100 kB);
 #   - one click in the WebAssembly engine under Node against the native library, over the same
 #     clicks: the median time of each and their ratio (goal: under 20 us a click);
+#   - a keystroke in a field of 32,767 to 3,000,000 characters, in the page against a bare text
+#     field in the same browser (web/bench/typing-speed.mjs);
 #   - Lighthouse's mobile scores for Performance, Accessibility and Best Practices (npm
 #     lighthouse, pinned in web/bench/package-lock.json, driving Debian's Chromium), with the
 #     site served compressed as static hosts serve it (web/serve.py), and the paint metrics.
@@ -34,6 +36,13 @@ echo "$native"
 echo "$wasm"
 awk -v n="$native" -v w="$wasm" 'BEGIN {
     split(n, a, "median "); split(w, b, "median "); printf "ratio wasm/native: %.2f\n", b[2] / a[2] }'
+
+echo "== typing in a long text =="
+python3 web/serve.py "$site" 8191 > /dev/null 2>&1 &
+typingServer=$!
+sleep 1
+(cd web && npm ci --no-audit --no-fund --loglevel=error && MOTREL_URL=http://127.0.0.1:8191/ node bench/typing-speed.mjs)
+kill "$typingServer"
 
 echo "== Lighthouse, mobile =="
 (cd web/bench && npm ci --no-audit --no-fund --loglevel=error)
