@@ -4,14 +4,9 @@
 
 #include "invalid_input.h"
 #include "page_messages.h"
+#include "timing_range.h"
 
 namespace motrel::blowdown {
-
-namespace {
-
-bool isTiming(const Extended& degrees) { return !(degrees < 0) && !(degrees > 360); }
-
-}  // namespace
 
 Extended blowdown(double E, double T) {
     invalidUnless(isTiming(E) && isTiming(T));

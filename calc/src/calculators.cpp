@@ -7,9 +7,12 @@
 #include "motrel/geometric_compression.h"
 #include "motrel/intake_timing.h"
 #include "motrel/piston_position.h"
+#include "motrel/port_angles.h"
+#include "motrel/port_raise.h"
 #include "motrel/port_timing.h"
 #include "motrel/port_width.h"
 #include "motrel/speed.h"
+#include "motrel/swept_volume.h"
 #include "motrel/trapped_compression.h"
 #include "motrel/tuned_pipe.h"
 #include "motrel/tyre.h"
@@ -18,8 +21,8 @@ namespace motrel {
 
 namespace {
 
-const std::array<const Calculator*, 10>& all() {
-    static const std::array<const Calculator*, 10> list{
+const std::array<const Calculator*, 13>& all() {
+    static const std::array<const Calculator*, 13> list{
         // The window's pages, in the order of its tabs.
         &port_timing::calculator(),
         &intake_timing::calculator(),
@@ -32,6 +35,9 @@ const std::array<const Calculator*, 10>& all() {
         &geometric_compression::calculator(),
         &tuned_pipe::calculator(),
         &tyre::calculator(),
+        &swept_volume::calculator(),
+        &port_angles::calculator(),
+        &port_raise::calculator(),
     };
     return list;
 }

@@ -30,6 +30,9 @@ inline constexpr CalculatorTexts calculatorTexts[] = {
     {"geometricCompression", "Geometric compression", fillThemOut, false},
     {"tunedPipe", "Tuned pipe", fillThemOut, false},
     {"tyre", "Tyre", fillThemOut, false},
+    {"sweptVolume", "Swept volume", fillThemOut, false},
+    {"portAngles", "Port angles", fillThemOut, false},
+    {"portRaise", "Port raise", fillThemOut, false},
 };
 
 // The texts the fields start with, written with a comma as separator; a field not listed here
@@ -66,6 +69,11 @@ inline constexpr DefaultText defaultTexts[] = {
     {"tyre", "width", "80"},
     {"tyre", "aspectRatio", "90"},
     {"tyre", "rim", "17"},
+    {"sweptVolume", "bore", "40"},
+    {"sweptVolume", "stroke", "38"},
+    {"portAngles", "timing", "180"},
+    {"portRaise", "portHeight", "22"},
+    {"portRaise", "targetHeight", "21"},
 };
 
 // The text that field of that calculator starts with.

@@ -14,9 +14,12 @@
 #include "motrel/geometric_compression.h"
 #include "motrel/intake_timing.h"
 #include "motrel/piston_position.h"
+#include "motrel/port_angles.h"
+#include "motrel/port_raise.h"
 #include "motrel/port_timing.h"
 #include "motrel/port_width.h"
 #include "motrel/speed.h"
+#include "motrel/swept_volume.h"
 #include "motrel/trapped_compression.h"
 #include "motrel/tuned_pipe.h"
 #include "motrel/tyre.h"
@@ -344,10 +347,9 @@ long double transferTiming(double E, double B) {
 }
 
 namespace {
+X87 quarterPi() { return X87(storedPi) * 0.25; }
 // pi/4 B^2 travel / 1000 cc.
-X87 swept(double B, X87 travel) {
-    return (((X87(storedPi) * 0.25) * (X87(B) * B)) * travel) / 1000;
-}
+X87 swept(double B, X87 travel) { return ((quarterPi() * (X87(B) * B)) * travel) / 1000; }
 }  // namespace
 
 long double trappedRatio(double B, double D, double H, double V) {
@@ -362,7 +364,7 @@ long double trappedHeadVolume(double B, double D, double H, double R) {
 
 long double exhaustHeight(double B, double D, double V, double R) {
     requireEngine(B > 0 && V > 0 && R > 1);
-    const X87 area = (X87(storedPi) * 0.25) * (X87(B) * B);
+    const X87 area = quarterPi() * (X87(B) * B);
     return (((X87(V) * (X87(R) - 1)) * 1000) / area + D).value();
 }
 
@@ -389,6 +391,44 @@ long double tunedRpm(double T, double C, double L) {
 long double tyreCircumference(double W, double A, double R) {
     requireEngine(W > 0 && A > 0 && R > 0);
     return ((((X87(R) * 254) / 10) + ((X87(W) * A) / 50)) * storedPi).value();
+}
+
+long double sweptVolume(double B, double S) {
+    requireEngine(B > 0 && S > 0);
+    return swept(B, S).value();
+}
+
+long double sweptStroke(double B, double V) {
+    requireEngine(B > 0 && V > 0);
+    return ((X87(V) * 1000) / (quarterPi() * (X87(B) * B))).value();
+}
+
+long double sweptBore(double S, double V) {
+    requireEngine(S > 0 && V > 0);
+    return sqrt(((X87(V) * 1000) / S) / quarterPi()).value();
+}
+
+long double fromDeadCentre(double T) {
+    requireEngine(isTiming(T));
+    return (X87(T) * 0.5).value();
+}
+
+long double timingFromDeadCentre(double A) {
+    const long double timing = (X87(A) * 2).value();
+    requireEngine(isTiming(timing));
+    return timing;
+}
+
+long double portRaise(double H, double Ht) {
+    requireEngine(H > 0 && Ht > 0);
+    return (X87(H) - Ht).value();
+}
+
+long double targetHeight(double H, double R) {
+    requireEngine(H > 0);
+    const long double target = (X87(H) - R).value();
+    requireEngine(target > 0.0L);
+    return target;
 }
 
 // Each page's selectors, in its testing order, with the page's field indices.
@@ -429,6 +469,9 @@ namespace tc = motrel::trapped_compression;
 namespace gc = motrel::geometric_compression;
 namespace tp = motrel::tuned_pipe;
 namespace ty = motrel::tyre;
+namespace sv = motrel::swept_volume;
+namespace pa = motrel::port_angles;
+namespace pr = motrel::port_raise;
 
 constexpr std::array<Computation, 2> pistonPositionComputations = {{
     {pp::A, [](Q q) { return crankAngle(q[pp::X], q[pp::S], q[pp::L]); }},
@@ -460,6 +503,22 @@ constexpr std::array<Computation, 1> tyreComputations = {{
     {ty::C, [](Q q) { return tyreCircumference(q[ty::W], q[ty::A], q[ty::R]); }},
 }};
 
+constexpr std::array<Computation, 3> sweptVolumeComputations = {{
+    {sv::V, [](Q q) { return sweptVolume(q[sv::B], q[sv::S]); }},
+    {sv::S, [](Q q) { return sweptStroke(q[sv::B], q[sv::V]); }},
+    {sv::B, [](Q q) { return sweptBore(q[sv::S], q[sv::V]); }},
+}};
+
+constexpr std::array<Computation, 2> portAnglesComputations = {{
+    {pa::A, [](Q q) { return fromDeadCentre(q[pa::T]); }},
+    {pa::T, [](Q q) { return timingFromDeadCentre(q[pa::A]); }},
+}};
+
+constexpr std::array<Computation, 2> portRaiseComputations = {{
+    {pr::R, [](Q q) { return portRaise(q[pr::H], q[pr::Ht]); }},
+    {pr::Ht, [](Q q) { return targetHeight(q[pr::H], q[pr::R]); }},
+}};
+
 }  // namespace
 
 std::span<const Computation> computations(std::string_view calculatorName) {
@@ -473,6 +532,9 @@ std::span<const Computation> computations(std::string_view calculatorName) {
     if (calculatorName == "geometricCompression") return geometricCompressionComputations;
     if (calculatorName == "tunedPipe") return tunedPipeComputations;
     if (calculatorName == "tyre") return tyreComputations;
+    if (calculatorName == "sweptVolume") return sweptVolumeComputations;
+    if (calculatorName == "portAngles") return portAnglesComputations;
+    if (calculatorName == "portRaise") return portRaiseComputations;
     return {};
 }
 

@@ -56,6 +56,13 @@ long double geometricHeadVolume(double B, double S, double R);
 long double tunedLength(double T, double N, double C);
 long double tunedRpm(double T, double C, double L);
 long double tyreCircumference(double W, double A, double R);
+long double sweptVolume(double B, double S);
+long double sweptStroke(double B, double V);
+long double sweptBore(double S, double V);
+long double fromDeadCentre(double T);
+long double timingFromDeadCentre(double A);
+long double portRaise(double H, double Ht);
+long double targetHeight(double H, double R);
 
 // The x87 computation of one selector: the field it writes, and its value from the page's
 // quantities in reading order.
