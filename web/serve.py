@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Serves the built site on 127.0.0.1 as a static host does: files as they are, and text and
-WebAssembly compressed with gzip for a browser that accepts it.
+"""Serves the built site on 127.0.0.1 as a static host does: files as they are over connections
+kept open, and text and WebAssembly compressed with gzip for a browser that accepts it.
 
 Usage: serve.py SITE_DIR PORT
 """
@@ -23,6 +23,8 @@ COMPRESSED_TYPES = {
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as every web server keeps them.
+    protocol_version = "HTTP/1.1"
     # The compressed bytes of each file, by path and modification time.
     cache = {}
 
