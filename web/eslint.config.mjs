@@ -25,5 +25,5 @@ export default [
     // The build's and the tests' scripts, under Node.
     { files: ['*.mjs', 'bench/*.mjs', 'tests/**/*.mjs'], languageOptions: { globals: globals.node } },
     // The browser tests hand functions to the page, which run there.
-    { files: ['tests/engines/**/*.mjs', 'tests/engines/**/*.js', 'screenshots.mjs'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
+    { files: ['tests/engines/**/*.mjs', 'tests/engines/**/*.js', 'screenshots.mjs', 'bench/typing-speed.mjs'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
 ];

@@ -11,12 +11,13 @@ import { aboutPage, readFragment } from './share.js';
 import { wireShareButton } from './share-button.js';
 import { unavailableLine } from './web-texts.js';
 
-/** @param {Page} [page] */
-function sayUnavailable(page) {
+function sayUnavailable() {
     const line = byId('unavailable');
     line.textContent = unavailableLine;
     line.hidden = false;
-    page?.remove();
+    // The calculators cannot run: their tabs and panels go.
+    byId('tabs').replaceChildren();
+    byId('panels').replaceChildren();
 }
 
 // The decimal separator of the browser's language, as the desktop takes the system's.
@@ -50,7 +51,7 @@ async function start() {
     try {
         engine = await engineLoaded;
     } catch {
-        sayUnavailable(page);
+        sayUnavailable();
         return;
     }
     wireDialogs();

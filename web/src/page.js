@@ -7,10 +7,9 @@
 // The page is built from the list before the engine has loaded, so that it paints at once; the
 // calculator panels stay inert, and the address untouched, until attachEngine() gives them the
 // engine, the separator and their default texts.
-import { fillAboutPanel } from './about-panel.js';
+import { wireAboutPanel } from './about-panel.js';
 import { spokenCaption } from './accessible-names.js';
 import { CalculatorPanel } from './calculator-panel.js';
-import { aboutCaption } from './desktop-texts.js';
 import { showErrorBox, showErrorDialog } from './dialogs.js';
 import { byId } from './dom.js';
 import { aboutPage, readFragment, setupFragment } from './share.js';
@@ -33,7 +32,7 @@ export class Page {
         this.current = null;
         this.statusLine = new StatusLine(byId('status'));
         this.shareNote = byId('share-note');
-        this.tabRow = new TabRow(byId('tabs'), byId('panels'), (name) => this.open(name));
+        this.tabRow = new TabRow(byId('tabs'), (name) => this.open(name));
         const wiring = {
             statusLine: this.statusLine,
             onChange: () => this.syncAddress(),
@@ -41,8 +40,7 @@ export class Page {
         };
         /** @type {CalculatorPanel[]} */
         this.panels = this.calculators.map((calculator) => {
-            const tab = this.tabRow.add(calculator.name, calculator.caption);
-            const panel = new CalculatorPanel(tab, calculator, calculators.indexOf(calculator), wiring);
+            const panel = new CalculatorPanel(this.tabRow.panel(calculator.name), calculator, calculators.indexOf(calculator), wiring);
             panel.panel.inert = true;
             return panel;
         });
@@ -55,7 +53,7 @@ export class Page {
                 onChange: () => this.syncAddress(),
             });
         }
-        fillAboutPanel(this.tabRow.add(aboutPage, aboutCaption), this.statusLine);
+        wireAboutPanel(this.tabRow.panel(aboutPage), this.statusLine);
     }
 
     /**
@@ -70,12 +68,6 @@ export class Page {
             panel.writeDefaults(separator);
             panel.panel.inert = false;
         }
-    }
-
-    // Takes the tabs and panels down again, where the engine could not load.
-    remove() {
-        this.tabRow.remove();
-        this.panels = [];
     }
 
     /** @param {string} name */

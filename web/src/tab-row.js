@@ -1,19 +1,22 @@
 // @ts-check
-// The tab row and its panels: one tab opens one panel. Left and Right (Home, End) move along the
-// row, wrapping at its ends, and open the tab reached.
-import { element } from './dom.js';
+// The tab row and its panels, as the build wrote them into the page (page_markup.mjs): one tab
+// opens one panel. Left and Right (Home, End) move along the row, wrapping at its ends, and open
+// the tab reached.
+import { byId } from './dom.js';
 
 export class TabRow {
     /**
-     * @param {HTMLElement} row the tab list
-     * @param {HTMLElement} panels where the panels go
+     * @param {HTMLElement} row the tab list, with its tabs
      * @param {(name: string) => void} onOpen called when the user opens a tab
      */
-    constructor(row, panels, onOpen) {
-        this.row = row;
-        this.panels = panels;
+    constructor(row, onOpen) {
         /** @type {{name: string, tab: HTMLButtonElement, panel: HTMLElement}[]} */
-        this.tabs = [];
+        this.tabs = [...row.querySelectorAll('[role=tab]')].map((tab) => {
+            if (!(tab instanceof HTMLButtonElement)) throw new Error(`the tab #${tab.id} is no button`);
+            const name = tab.id.replace(/^tab-/, '');
+            tab.addEventListener('click', () => onOpen(name));
+            return { name, tab, panel: byId(`panel-${name}`) };
+        });
         row.addEventListener('keydown', (event) => {
             const at = this.tabs.findIndex((t) => t.tab === document.activeElement);
             if (at < 0) return;
@@ -26,28 +29,16 @@ export class TabRow {
             onOpen(this.tabs[to].name);
             this.tabs[to].tab.focus();
         });
-        this.onOpen = onOpen;
     }
 
     /**
-     * A new tab at the end of the row; returns its panel, hidden.
+     * The named tab's panel.
      * @param {string} name
-     * @param {string} caption
      */
-    add(name, caption) {
-        const tab = element('button', {
-            type: 'button', role: 'tab', id: `tab-${name}`, className: 'tab', text: caption,
-            'aria-controls': `panel-${name}`, 'aria-selected': 'false', tabIndex: -1,
-        });
-        const panel = element('section', {
-            role: 'tabpanel', id: `panel-${name}`, className: 'panel', hidden: true,
-            'aria-labelledby': `tab-${name}`,
-        });
-        tab.addEventListener('click', () => this.onOpen(name));
-        this.row.append(tab);
-        this.panels.append(panel);
-        this.tabs.push({ name, tab, panel });
-        return panel;
+    panel(name) {
+        const found = this.tabs.find((t) => t.name === name);
+        if (!found) throw new Error(`the page has no tab "${name}"`);
+        return found.panel;
     }
 
     /** Shows the named tab's panel and hides the others. @param {string} name */
@@ -58,14 +49,5 @@ export class TabRow {
             t.tab.tabIndex = on ? 0 : -1;
             t.panel.hidden = !on;
         }
-    }
-
-    // Takes every tab and panel down again.
-    remove() {
-        for (const t of this.tabs) {
-            t.tab.remove();
-            t.panel.remove();
-        }
-        this.tabs = [];
     }
 }
