@@ -17,11 +17,12 @@ try {
         const page = await browser.newPage({ width: 360, height: 740, colorScheme, deviceScaleFactor: 2 });
         await openPage(page, `${url}#page=speed&rpm=8000&select=speed`);
         await page.click('#panel-speed button.calc');
-        // The field in focus, without the caret, which a still picture would catch mid-blink.
+        // The field in focus, the page from its top, without the caret, which a still picture would catch mid-blink.
         await page.evaluate(() => {
             const field = document.querySelector('#speed-speed');
             field.style.caretColor = 'transparent';
-            field.focus();
+            field.focus({ preventScroll: true });
+            window.scrollTo(0, 0);
         });
         writeFileSync(join(folder, `phone-${colorScheme}.png`), await page.screenshot());
         await page.close();
