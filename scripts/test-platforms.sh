@@ -58,6 +58,22 @@ EOF
 export WINEPREFIX="$root/wine-prefix" WINEDEBUG=-all
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(armhf aarch64 windows)
+
+# A target's tests run in its emulator on one core while the next target builds: each run goes
+# to its log, which is shown when the run is over.
+running=""  # the target whose tests run in the background
+runner=""
+trap '[ -z "$running" ] || kill "$runner" 2> /dev/null || true' EXIT
+finishRun() {
+    [ -n "$running" ] || return 0
+    local status=0
+    wait "$runner" || status=$?
+    echo "== $running: run"
+    cat "$root/$running/run.log"
+    running=""
+    return "$status"
+}
+
 for target in "${targets[@]}"; do
     dir="$root/$target"
     mkdir -p "$dir"
@@ -69,6 +85,9 @@ for target in "${targets[@]}"; do
         -DBoost_NO_BOOST_CMAKE=ON -DBoost_INCLUDE_DIR="$root/boost-include" > /dev/null
     cmake --build "$dir" -j "$(nproc)" --target motrel_calc_tests > "$dir/build.log" 2>&1 ||
         { cat "$dir/build.log"; exit 1; }
-    echo "== $target: run"
-    ctest --test-dir "$dir" --output-on-failure
+    finishRun
+    ctest --test-dir "$dir" --output-on-failure > "$dir/run.log" 2>&1 &
+    runner=$!
+    running=$target
 done
+finishRun

@@ -17,8 +17,18 @@ step scripts/install-deps.sh --test
 step scripts/check-format.sh
 cmake --preset test > /dev/null
 step cmake --build --preset test -j "$(nproc)"
-step scripts/fuzz.sh 20
+# The fuzzers run one at a time, as the tests do: the two side by side keep both cores busy. The
+# fuzzing's output waits in its log until the tests are done.
+fuzzing() {
+    local status=0
+    scripts/fuzz.sh 20 > build/fuzz.log 2>&1 || status=$?
+    cat build/fuzz.log
+    return "$status"
+}
+fuzzing &
+fuzzer=$!
 step ctest --preset test
+step wait "$fuzzer"
 step scripts/test-platforms.sh
 step scripts/sanitize.sh
 step scripts/test-web.sh
