@@ -21,7 +21,7 @@ fi
 # or older than the lock; no browser is downloaded.
 cd web
 if [ ! package-lock.json -ot node_modules/.package-lock.json ]; then
-    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+    npm ci --no-audit --no-fund --loglevel=error
 fi
 for project in jsconfig*.json; do
     node_modules/.bin/tsc -p "$project" || { echo "check-format: type faults in web/$project" >&2; status=1; }
