@@ -31,4 +31,4 @@ files=()
 for engine in ${engines//,/ }; do
     files+=("tests/engines/$engine.scenarios.mjs")
 done
-node --test --test-reporter=spec --test-concurrency=1 "${files[@]}"
+node --test --test-concurrency=1 "${files[@]}"
