@@ -66,14 +66,16 @@ constexpr OutcomePart outcomeLayout[] = {
     MOTREL_OUTCOME_PART(errorNameSize),
 };
 #undef MOTREL_OUTCOME_PART
-static_assert(std::size(outcomeLayout) * 4 == sizeof(Outcome) || sizeof(void*) != 4,
+static_assert(
+    [] {
+        for (const OutcomePart& part : outcomeLayout) {
+            if (part.offset % 4 != 0 || part.size != 4) return false;
+        }
+        return true;
+    }(),
+    "every part of the outcome is one 32-bit word on a word boundary");
+static_assert(std::size(outcomeLayout) * 4 == sizeof(Outcome),
               "every part of the outcome is in the layout");
-static_assert([] {
-    for (const OutcomePart& part : outcomeLayout) {
-        if (part.offset % 4 != 0 || part.size != 4) return sizeof(void*) != 4;
-    }
-    return true;
-}());
 
 std::string input;
 std::string text;

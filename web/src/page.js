@@ -100,7 +100,7 @@ export class Page {
         const setup = { page: this.current, texts: panel?.texts() ?? [], selected: panel?.selectedField() ?? null };
         const { fragment, omitted } = setupFragment(this.calculators, setup);
         if (fragment !== location.hash) history.replaceState(null, '', fragment);
-        const captions = omitted.map((i) => spokenCaption(this.calculators.find((c) => c.name === setup.page)?.fields[i].caption ?? ''));
+        const captions = omitted.map((i) => spokenCaption(panel?.calculator.fields[i].caption ?? ''));
         this.shareNote.textContent = leftOutNote(captions);
         this.shareNote.hidden = captions.length === 0;
     }
