@@ -30,6 +30,14 @@ ClickResult click(const PageDescription& page, std::span<const std::string> text
     return WriteField{selector.target, formatResult(result, separator)};
 }
 
+Failure failureOf(const Exception& error) {
+    if (const auto* conversion = dynamic_cast<const EConvertError*>(&error)) {
+        return Failure{error.kind(), error.message(), conversion->quoteOffset(),
+                       conversion->quoteLength()};
+    }
+    return Failure{error.kind(), error.message()};
+}
+
 }  // namespace
 
 ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
@@ -42,10 +50,18 @@ ClickResult runCalculation(const PageDescription& page, std::span<const std::str
     }
     try {
         return click(page, texts, checkedSelector, separator);
-    } catch (const EConvertError& error) {
-        return Failure{error.kind(), error.message(), error.quoteOffset(), error.quoteLength()};
     } catch (const Exception& error) {
-        return Failure{error.kind(), error.message()};
+        return failureOf(error);
+    }
+}
+
+std::optional<Failure> readingFailure(std::string_view text, char separator) {
+    if (text.empty()) return std::nullopt;
+    try {
+        roundToDouble(readNumber(text, separator));
+        return std::nullopt;
+    } catch (const Exception& error) {
+        return failureOf(error);
     }
 }
 

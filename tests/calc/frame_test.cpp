@@ -229,6 +229,48 @@ TEST(FailureOfAComputation, QuotesNothing) {
     EXPECT_EQ(failure.quoteLength, 0U);
 }
 
+// Reading one text alone gives what a click on a page holding it would end in, so that a front
+// end may check a text once before feeding it to many clicks.
+struct ReadingCase {
+    const char* name;
+    std::string text;
+};
+
+const ReadingCase readingCases[] = {
+    {"number", "12,5"},        {"empty", ""},
+    {"letters", "abc"},        {"otherSeparator", "12.5"},
+    {"beyondDouble", "1E400"}, {"beyondExtended", "1E5000"},
+};
+
+class ReadingFailureTest : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingFailureTest, IsTheFailureOfAClickReadingTheText) {
+    const std::string& text = GetParam().text;
+    const std::optional<Failure> alone = readingFailure(text, ',');
+    // Only the text in question stands in the way: a click that reads it and then computes.
+    const ClickResult clicked =
+        runCalculation(fakePage, Texts{"", text.empty() ? "6" : text, "3"}, 0, ',');
+    if (!alone) {
+        EXPECT_FALSE(std::holds_alternative<Failure>(clicked));
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<Failure>(clicked));
+    const Failure& failure = std::get<Failure>(clicked);
+    EXPECT_EQ(alone->kind, failure.kind);
+    EXPECT_EQ(alone->message, failure.message);
+    EXPECT_EQ(alone->quoteOffset, failure.quoteOffset);
+    EXPECT_EQ(alone->quoteLength, failure.quoteLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingFailureTest, ::testing::ValuesIn(readingCases),
+                         testing::RowName());
+
+TEST(ReadingFailure, NamesEachKindOfReadingError) {
+    EXPECT_EQ(readingFailure("abc", ',')->kind, ErrorKind::convert);
+    EXPECT_EQ(readingFailure("1E400", ',')->kind, ErrorKind::overflow);
+    EXPECT_FALSE(readingFailure("", ','));
+}
+
 // A caller that hands the frame another page's texts or a selector the page lacks has a fault of
 // its own; the frame refuses it instead of reading or computing past the page.
 TEST(FrameCallerFault, TextCountOtherThanThePagesIsRefused) {

@@ -3,6 +3,7 @@
 //
 // Strings cross as bytes: the field texts as UTF-8 (generalized for lone surrogates, as the
 // desktop window writes them), the calculator list as JSON.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -78,15 +79,41 @@ static_assert(std::size(outcomeLayout) * 4 == sizeof(Outcome),
               "every part of the outcome is in the layout");
 
 std::string input;
-std::string text;
-std::string boxText;
-Outcome outcome;
 
-void setText(std::string_view value) {
-    text.assign(value);
-    outcome.text = text.data();
-    outcome.textSize = static_cast<std::uint32_t>(text.size());
-}
+// An outcome and the texts it points into. A batch keeps one per click, so that every outcome
+// stays readable until the next call.
+struct OutcomeHolder {
+    Outcome outcome;
+    std::string text;
+    std::string boxText;
+
+    void setText(std::string_view value) {
+        text.assign(value);
+        outcome.text = text.data();
+        outcome.textSize = static_cast<std::uint32_t>(text.size());
+    }
+
+    void callerFault(std::string_view what) {
+        outcome = Outcome{.kind = OutcomeKind::callerFault};
+        setText(what);
+    }
+
+    void fail(const motrel::Failure& failure) {
+        outcome.kind = OutcomeKind::failure;
+        outcome.errorKind = static_cast<std::uint32_t>(failure.kind);
+        outcome.quoteOffset = static_cast<std::uint32_t>(failure.quoteOffset);
+        outcome.quoteLength = static_cast<std::uint32_t>(failure.quoteLength);
+        setText(failure.message);
+        boxText = motrel::errorBoxText(failure.message);
+        outcome.boxText = boxText.data();
+        outcome.boxTextSize = static_cast<std::uint32_t>(boxText.size());
+        const std::string_view name = motrel::errorKindName(failure.kind);
+        outcome.errorName = name.data();
+        outcome.errorNameSize = static_cast<std::uint32_t>(name.size());
+    }
+
+    void describe(const motrel::ClickResult& result);
+};
 
 template <class... Handlers>
 struct Overloaded : Handlers... {
@@ -95,35 +122,83 @@ struct Overloaded : Handlers... {
 template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;  // emscripten's clang 14 needs the guide
 
-void describe(const motrel::ClickResult& result) {
+void OutcomeHolder::describe(const motrel::ClickResult& result) {
     outcome = Outcome{};
     std::visit(
         Overloaded{
-            [](const motrel::NothingToWrite&) { outcome.kind = OutcomeKind::nothingToWrite; },
-            [](const motrel::ShowEmptyFieldDialog& dialog) {
+            [&](const motrel::NothingToWrite&) { outcome.kind = OutcomeKind::nothingToWrite; },
+            [&](const motrel::ShowEmptyFieldDialog& dialog) {
                 outcome.kind = OutcomeKind::showEmptyFieldDialog;
                 setText(dialog.message);
             },
-            [](const motrel::WriteField& write) {
+            [&](const motrel::WriteField& write) {
                 outcome.kind = OutcomeKind::writeField;
                 outcome.field = static_cast<std::uint32_t>(write.field);
                 setText(write.text);
             },
-            [](const motrel::Failure& failure) {
-                outcome.kind = OutcomeKind::failure;
-                outcome.errorKind = static_cast<std::uint32_t>(failure.kind);
-                outcome.quoteOffset = static_cast<std::uint32_t>(failure.quoteOffset);
-                outcome.quoteLength = static_cast<std::uint32_t>(failure.quoteLength);
-                setText(failure.message);
-                boxText = motrel::errorBoxText(failure.message);
-                outcome.boxText = boxText.data();
-                outcome.boxTextSize = static_cast<std::uint32_t>(boxText.size());
-                const std::string_view name = motrel::errorKindName(failure.kind);
-                outcome.errorName = name.data();
-                outcome.errorNameSize = static_cast<std::uint32_t>(name.size());
-            },
+            [&](const motrel::Failure& failure) { fail(failure); },
         },
         result);
+}
+
+OutcomeHolder single;
+std::vector<OutcomeHolder> batch;
+std::vector<Outcome> batchOutcomes;
+
+// Reads 32-bit words and texts from the input buffer: `words` words first, then the texts' bytes
+// one after another. Each read says whether it stayed within the buffer.
+class InputReader {
+public:
+    explicit InputReader(std::uint32_t words)
+        : wordsLeft_(words), bytesAt_(4 * std::size_t{words}) {}
+
+    bool fits() const { return bytesAt_ <= input.size(); }
+
+    bool word(std::uint32_t& value) {
+        if (wordsLeft_ == 0) return false;
+        --wordsLeft_;
+        std::memcpy(&value, input.data() + wordAt_, sizeof value);
+        wordAt_ += 4;
+        return true;
+    }
+
+    bool text(std::uint32_t size, std::string& value) {
+        if (size > input.size() - bytesAt_) return false;
+        value.assign(input, bytesAt_, size);
+        bytesAt_ += size;
+        return true;
+    }
+
+private:
+    std::uint32_t wordsLeft_;
+    std::size_t wordAt_ = 0;
+    std::size_t bytesAt_;
+};
+
+// One click: the calculator's index, the checked selector's index (or -1) and `count` texts,
+// whose byte counts the reader gives first.
+void click(OutcomeHolder& holder, InputReader& reader, std::uint32_t calculator,
+           std::int32_t selector, std::uint32_t count, char separator) {
+    const auto list = motrel::calculators();
+    if (calculator >= list.size()) return holder.callerFault("no such calculator");
+    std::uint32_t sizes[motrel::maxFieldsPerPage + 1];
+    if (count > std::size(sizes)) return holder.callerFault("a text for every field of the page");
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!reader.word(sizes[i]))
+            return holder.callerFault("the texts do not fit the input buffer");
+    }
+    std::vector<std::string> texts(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!reader.text(sizes[i], texts[i]))
+            return holder.callerFault("the texts do not fit the input buffer");
+    }
+    std::optional<std::size_t> checked;
+    if (selector >= 0) checked = static_cast<std::size_t>(selector);
+    try {
+        holder.describe(motrel::runCalculation(list[calculator]->page, texts, checked, separator));
+    } catch (const std::invalid_argument& fault) {
+        holder.callerFault(fault.what());
+    }
 }
 
 void appendJson(std::string& out, std::string_view value) {
@@ -154,7 +229,7 @@ std::string layoutAsJson() {
         appendJson(out, part.name);
         out += ':' + std::to_string(part.offset);
     }
-    return out + "}}";
+    return out + "},\"size\":" + std::to_string(sizeof(Outcome)) + "}";
 }
 
 std::string listAsJson() {
@@ -214,13 +289,14 @@ const char* motrel_calculators_json() {
 }
 
 // The outcome's kinds in the order of their values, and where each part of an outcome lies:
-// {"kinds": ["nothingToWrite", ...], "parts": {"kind": byte offset, ...}}, NUL-terminated.
+// {"kinds": ["nothingToWrite", ...], "parts": {"kind": byte offset, ...}, "size": bytes of one
+// outcome, the step between a batch's outcomes}, NUL-terminated.
 const char* motrel_outcome_layout_json() {
     static const std::string json = layoutAsJson();
     return json.c_str();
 }
 
-// A buffer of `size` bytes for the next click's texts, valid until the next call.
+// A buffer of `size` bytes for the next call's texts, valid until the call after it.
 char* motrel_input(std::uint32_t size) {
     input.resize(size);
     return input.data();
@@ -228,35 +304,51 @@ char* motrel_input(std::uint32_t size) {
 
 // One click of the CALC! button of calculator `calculator` (its index in the list). The input
 // buffer holds `count` 32-bit byte counts, then the page's texts one after another; `selector`
-// is the checked selector's index, or -1. The outcome stays valid until the next click.
+// is the checked selector's index, or -1. The outcome stays valid until the next call.
 const Outcome* motrel_click(std::uint32_t calculator, std::uint32_t count, std::int32_t selector,
                             char separator) {
-    const auto list = motrel::calculators();
-    const auto callerFault = [](std::string_view what) {
-        outcome = Outcome{.kind = OutcomeKind::callerFault};
-        setText(what);
-        return &outcome;
-    };
-    if (calculator >= list.size()) return callerFault("no such calculator");
-    if (count > input.size() / 4) return callerFault("the texts do not fit the input buffer");
-    std::vector<std::string> texts;
-    std::size_t offset = 4 * std::size_t{count};
+    if (count > input.size() / 4) {
+        single.callerFault("the texts do not fit the input buffer");
+        return &single.outcome;
+    }
+    InputReader reader(count);
+    click(single, reader, calculator, selector, count, separator);
+    return &single.outcome;
+}
+
+// `count` clicks at once, for a page that shows many figures: one crossing instead of one a
+// click. The input buffer holds, for each click in turn, its calculator's index, its selector's
+// index (or -1), its text count and the texts' byte counts, `words` 32-bit words in all; then
+// every click's texts one after another. Returns `count` outcomes side by side, valid until the
+// next call.
+const Outcome* motrel_clicks(std::uint32_t count, std::uint32_t words, char separator) {
+    batch.resize(std::max<std::size_t>(batch.size(), count));
+    batchOutcomes.resize(count);
+    InputReader reader(words);
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, input.data() + 4 * i, sizeof size);
-        if (size > input.size() - offset)
-            return callerFault("the texts do not fit the input buffer");
-        texts.emplace_back(input, offset, size);
-        offset += size;
+        OutcomeHolder& holder = batch[i];
+        std::uint32_t calculator = 0;
+        std::uint32_t selector = 0;
+        std::uint32_t texts = 0;
+        if (!reader.fits() || !reader.word(calculator) || !reader.word(selector) ||
+            !reader.word(texts)) {
+            holder.callerFault("the texts do not fit the input buffer");
+        } else {
+            click(holder, reader, calculator, static_cast<std::int32_t>(selector), texts,
+                  separator);
+        }
+        batchOutcomes[i] = holder.outcome;
     }
-    std::optional<std::size_t> checked;
-    if (selector >= 0) checked = static_cast<std::size_t>(selector);
-    try {
-        describe(motrel::runCalculation(list[calculator]->page, texts, checked, separator));
-    } catch (const std::invalid_argument& fault) {
-        return callerFault(fault.what());
-    }
-    return &outcome;
+    return batchOutcomes.data();
+}
+
+// Reads the text in the input buffer (`size` bytes) as a click reads a field: a failure, or
+// nothing to write for a number or an empty text.
+const Outcome* motrel_read_field(std::uint32_t size, char separator) {
+    single.outcome = Outcome{.kind = OutcomeKind::nothingToWrite};
+    const auto failure = motrel::readingFailure(std::string_view(input).substr(0, size), separator);
+    if (failure) single.fail(*failure);
+    return &single.outcome;
 }
 
 // The decimal separator in force, from the one the platform reports (in the input buffer).

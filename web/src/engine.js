@@ -10,6 +10,11 @@
 //                        order of the tabs
 //   engine.click(calculator, texts, selector, separator)
 //                        one click of a page's CALC! button (Outcome below)
+//   engine.clicks(clicks, separator)
+//                        many clicks at once (Click below), one outcome each: for a page that
+//                        shows many figures
+//   engine.readField(text, separator)
+//                        the failure a click reading this field text would end in, or null
 //   engine.separatorFrom(text)
 //                        the decimal separator in force, from the one the platform reports.
 import createMotrelEngine from './engine/motrel.js';
@@ -61,6 +66,12 @@ import { fromFieldBytes, toFieldBytes } from './field-bytes.js';
 
 /** @typedef {Outcome['kind'] | 'callerFault'} OutcomeKind */
 
+/**
+ * One click of a batch: the calculator's index in the list, its field texts in field order, and
+ * the checked selector's index or null.
+ * @typedef {{calculator: number, texts: string[], selector: number | null}} Click
+ */
+
 // The engine's names of what a click asks (web/engine/engine.cpp), as this interface says them.
 /** @type {Record<string, OutcomeKind | undefined>} */
 const outcomeKinds = {
@@ -82,9 +93,9 @@ export class Engine {
         this.#module = module;
         /** @type {Calculator[]} */
         this.calculators = JSON.parse(module.UTF8ToString(module._motrel_calculators_json()));
-        /** @type {{kinds: string[], parts: Record<string, number>}} */
-        const { kinds, parts } = JSON.parse(module.UTF8ToString(module._motrel_outcome_layout_json()));
-        this.#layout = { kinds: kinds.map((name) => outcomeKinds[name]), parts };
+        /** @type {{kinds: string[], parts: Record<string, number>, size: number}} */
+        const { kinds, parts, size } = JSON.parse(module.UTF8ToString(module._motrel_outcome_layout_json()));
+        this.#layout = { kinds: kinds.map((name) => outcomeKinds[name]), parts, size };
     }
 
     /**
@@ -109,6 +120,59 @@ export class Engine {
         }
         const address = m._motrel_click(calculator, encoded.length, selector ?? -1, separator.charCodeAt(0));
         return this.#outcome(address);
+    }
+
+    /**
+     * Many clicks in one crossing into the engine, each as click() would give it. Throws as
+     * click() does for the first click the list cannot run.
+     * @param {Click[]} clicks
+     * @param {string} separator the decimal separator, one character
+     * @returns {Outcome[]}
+     */
+    clicks(clicks, separator) {
+        const m = this.#module;
+        // A figure's texts repeat from click to click (the same stroke in every row of a table).
+        /** @type {Map<string, Uint8Array>} */
+        const encodings = new Map();
+        const encoded = clicks.map(({ texts }) => texts.map((text) => {
+            let bytes = encodings.get(text);
+            if (!bytes) encodings.set(text, bytes = toFieldBytes(text));
+            return bytes;
+        }));
+        const words = encoded.reduce((sum, texts) => sum + 3 + texts.length, 0);
+        const total = encoded.flat().reduce((sum, bytes) => sum + bytes.length, 4 * words);
+        const start = m._motrel_input(total);  // may grow the memory: views taken after
+        const heap32 = m.HEAPU32;
+        let word = start / 4;
+        clicks.forEach(({ calculator, selector }, i) => {
+            heap32[word++] = calculator;
+            heap32[word++] = (selector ?? -1) >>> 0;
+            heap32[word++] = encoded[i].length;
+            for (const bytes of encoded[i]) heap32[word++] = bytes.length;
+        });
+        let at = start + 4 * words;
+        for (const bytes of encoded.flat()) {
+            m.HEAPU8.set(bytes, at);
+            at += bytes.length;
+        }
+        const first = m._motrel_clicks(clicks.length, words, separator.charCodeAt(0));
+        return clicks.map((_, i) => this.#outcome(first + i * this.#layout.size));
+    }
+
+    /**
+     * Reads one field text as a click reads it.
+     * @param {string} text
+     * @param {string} separator the decimal separator, one character
+     * @returns {Failure | null} the failure a click reading it would end in; null for a number
+     *     or an empty text
+     */
+    readField(text, separator) {
+        const m = this.#module;
+        const bytes = toFieldBytes(text);
+        const at = m._motrel_input(bytes.length);  // may grow the memory: views taken after
+        m.HEAPU8.set(bytes, at);
+        const outcome = this.#outcome(m._motrel_read_field(bytes.length, separator.charCodeAt(0)));
+        return outcome.kind === 'failure' ? outcome : null;
     }
 
     /** @param {string} text the decimal separator the platform reports */

@@ -68,4 +68,8 @@ using ClickResult = std::variant<NothingToWrite, ShowEmptyFieldDialog, WriteFiel
 ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
                            std::optional<std::size_t> checkedSelector, char separator);
 
+// Reads one field text as a click reads it: the failure that click would end in, or nothing for
+// a number or an empty text. A front end that feeds one text to many clicks checks it once.
+std::optional<Failure> readingFailure(std::string_view text, char separator);
+
 }  // namespace motrel

@@ -16,6 +16,8 @@ export interface MotrelModule {
     _motrel_outcome_layout_json(): number;
     _motrel_input(size: number): number;
     _motrel_click(calculator: number, count: number, selector: number, separator: number): number;
+    _motrel_clicks(count: number, words: number, separator: number): number;
+    _motrel_read_field(size: number, separator: number): number;
     _motrel_separator_from(size: number): number;
 }
 
