@@ -2,6 +2,7 @@
 // Computes the engine sheet: reads each input once, then runs every figure's rule
 // (sheet-rules.js) as a click, in batches of rules whose texts are all known, so that a figure
 // computed from another takes that figure's text as the sheet shows it.
+import { ignitionInputs, portInputs, ports } from './sheet-inputs.js';
 import { sheetRules } from './sheet-rules.js';
 
 /** @typedef {import('./engine.js').Engine} Engine */
@@ -26,6 +27,21 @@ export const shownText = (text) => (text === '' ? '0' : text);
  */
 
 const missing = /** @type {const} */ ({ missing: true });
+
+/**
+ * The inputs that count, of every input's text by key: those filled in, but a port's timing where
+ * its height is given (the height wins), and the ignition advance other than the one typed last.
+ * @param {Map<string, string>} texts
+ * @param {string} ignitionSource the key of the ignition advance typed last
+ */
+export function givenInputs(texts, ignitionSource) {
+    const given = new Map([...texts].filter(([, text]) => text !== ''));
+    for (const port of ports) {
+        if (given.has(portInputs[port].height.key)) given.delete(portInputs[port].timing.key);
+    }
+    for (const { key } of ignitionInputs) if (key !== ignitionSource) given.delete(key);
+    return given;
+}
 
 export class SheetModel {
     /** @param {Engine} engine */
