@@ -47,8 +47,13 @@ const links = [
 /** @type {typeof import('./src/desktop-texts.js')} */
 const { about, aboutCaption } = await import(pathToFileURL(join(site, 'desktop-texts.js')).href);
 /** @type {typeof import('./src/share.js')} */
-const { aboutPage } = await import(pathToFileURL(join(site, 'share.js')).href);
-const tabs = [...engine.calculators.filter((c) => c.hasTab), { name: aboutPage, caption: aboutCaption }];
+const { aboutPage, sheetPage } = await import(pathToFileURL(join(site, 'share.js')).href);
+/** @type {typeof import('./src/sheet-texts.js')} */
+const { sheetCaption } = await import(pathToFileURL(join(site, 'sheet-texts.js')).href);
+const tabs = [
+    ...engine.calculators.filter((c) => c.hasTab), { name: sheetPage, caption: sheetCaption },
+    { name: aboutPage, caption: aboutCaption },
+];
 const panels = tabs.map(({ name }) => (name === aboutPage
     ? panelMarkup(name, true, 'panel about', aboutMarkup(about))
     : panelMarkup(name, false)));

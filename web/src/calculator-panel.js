@@ -5,30 +5,10 @@
 import { fieldName, selectorName, signName } from './accessible-names.js';
 import { calcCaption, calcDescription, pageHint } from './desktop-texts.js';
 import { element } from './dom.js';
+import { signControl, takesSign } from './sign-control.js';
 
 /** @typedef {import('./engine.js').Calculator} Calculator */
 /** @typedef {import('./engine.js').Field} Field */
-
-// A field whose typical values reach below zero, as a deck does when the piston crown stands
-// above the cylinder's top edge, gets a control that changes its sign: a phone's decimal keypad
-// has no minus key.
-/** @param {Field} field */
-function takesSign(field) {
-    return field.typical[0] < 0;
-}
-
-/**
- * The text with its sign changed: a leading "-" goes, a "+" becomes "-", anything else gets
- * one; blanks before the number stay where they are.
- * @param {string} text
- */
-export function withSignChanged(text) {
-    const lead = text.length - text.trimStart().length;
-    const [before, rest] = [text.slice(0, lead), text.slice(lead)];
-    if (rest.startsWith('-')) return before + rest.slice(1);
-    if (rest.startsWith('+')) return `${before}-${rest.slice(1)}`;
-    return `${before}-${rest}`;
-}
 
 // Keys with a modifier are the browser's or the system's, never the page's.
 /** @param {KeyboardEvent} event */
@@ -145,19 +125,9 @@ export class CalculatorPanel {
         /** @type {HTMLElement} */
         let entry = input;
         if (takesSign(field)) {
-            const sign = element('button', {
-                type: 'button', className: 'sign', id: `${id}-sign`, text: '\u00b1',
-                'aria-label': signName(field), 'aria-describedby': hintId,
-            });
-            // The focus stays in the field, so that a phone keeps its keypad open.
-            sign.addEventListener('pointerdown', (event) => event.preventDefault());
-            sign.addEventListener('click', () => {
-                input.value = withSignChanged(input.value);
-                if (document.activeElement !== sign) input.focus();
-                input.dispatchEvent(new Event('input', { bubbles: true }));
-            });
-            statusLine.hintOn(sign, field.hint);
-            entry = element('span', { className: 'entry' }, [input, sign]);
+            const sign = signControl(input, { id: `${id}-sign`, 'aria-label': signName(field), 'aria-describedby': hintId });
+            statusLine.hintOn(sign.button, field.hint);
+            entry = sign.entry;
         }
         row.append(cell, caption, entry, unit,
                    element('span', { id: hintId, hidden: true, text: field.hint.trim() }));

@@ -41,7 +41,7 @@ async function start() {
     const page = new Page(calculators);
     wireShareButton(page.statusLine);
     // The page the address names shows at once; its texts come with the engine.
-    page.open(readFragment(page.calculators, location.hash).page ?? aboutPage);
+    page.open(readFragment(page.forms, location.hash).page ?? aboutPage);
     // The browser's number formats load on first use, a long task on a slow phone: in a task of
     // its own, after the first paint.
     await nextTask();

@@ -1,5 +1,5 @@
 // @ts-check
-// The page: a tab for each calculator of the engine's list and the About tab. Every text is the
+// The page: a tab for each calculator of the engine's list, the engine sheet and the About tab. Every text is the
 // desktop window's and is set as text, never as markup. The model is the engine's: a click sends
 // a panel's texts and ticked selector, and the page shows what comes back. The address holds the
 // setup of the open tab (share.js).
@@ -12,7 +12,9 @@ import { spokenCaption } from './accessible-names.js';
 import { CalculatorPanel } from './calculator-panel.js';
 import { showErrorBox, showErrorDialog } from './dialogs.js';
 import { byId } from './dom.js';
-import { aboutPage, readFragment, setupFragment } from './share.js';
+import { aboutPage, readFragment, setupFragment, sheetPage } from './share.js';
+import { sheetInputs } from './sheet-inputs.js';
+import { SheetPanel } from './sheet-panel.js';
 import { StatusLine } from './status-line.js';
 import { TabRow } from './tab-row.js';
 import { addTyreSizeBox } from './tyre-size-box.js';
@@ -25,6 +27,8 @@ export class Page {
     constructor(calculators) {
         // The address names only tabs: a calculator without one is no page to open.
         this.calculators = calculators.filter((calculator) => calculator.hasTab);
+        /** @type {import('./share.js').Form[]} the pages whose fields the address holds */
+        this.forms = [...this.calculators, { name: sheetPage, fields: sheetInputs, selectors: [] }];
         /** @type {import('./engine.js').Engine | null} */
         this.engine = null;
         this.separator = '.';
@@ -53,6 +57,10 @@ export class Page {
                 onChange: () => this.syncAddress(),
             });
         }
+        this.sheet = new SheetPanel(this.tabRow.panel(sheetPage), calculators, {
+            statusLine: this.statusLine, separator: () => this.separator, onChange: () => this.syncAddress(),
+        });
+        this.sheet.panel.inert = true;
         wireAboutPanel(this.tabRow.panel(aboutPage), this.statusLine);
     }
 
@@ -68,6 +76,8 @@ export class Page {
             panel.writeDefaults(separator);
             panel.panel.inert = false;
         }
+        this.sheet.attach(engine);
+        this.sheet.panel.inert = false;
     }
 
     /** @param {string} name */
@@ -96,11 +106,16 @@ export class Page {
     syncAddress() {
         if (!this.engine || this.current === null) return;
         const panel = this.panels.find((p) => p.calculator.name === this.current);
+        const onSheet = this.current === sheetPage;
         /** @type {import('./share.js').Setup} */
-        const setup = { page: this.current, texts: panel?.texts() ?? [], selected: panel?.selectedField() ?? null };
-        const { fragment, omitted } = setupFragment(this.calculators, setup);
+        const setup = {
+            page: this.current,
+            texts: onSheet ? this.sheet.texts() : panel?.texts() ?? [],
+            selected: panel?.selectedField() ?? null,
+        };
+        const { fragment, omitted } = setupFragment(this.forms, setup);
         if (fragment !== location.hash) history.replaceState(null, '', fragment);
-        const captions = omitted.map((i) => spokenCaption(panel?.calculator.fields[i].caption ?? ''));
+        const captions = omitted.map((i) => (onSheet ? sheetInputs[i].caption : spokenCaption(panel?.calculator.fields[i].caption ?? '')));
         this.shareNote.textContent = leftOutNote(captions);
         this.shareNote.hidden = captions.length === 0;
     }
@@ -110,12 +125,13 @@ export class Page {
      * @param {string} fragment
      */
     restore(fragment) {
-        const setup = readFragment(this.calculators, fragment);
+        const setup = readFragment(this.forms, fragment);
         const panel = this.panels.find((p) => p.calculator.name === setup.page);
         if (panel) {
             for (const [i, text] of setup.texts) panel.write(i, text);
             if (setup.selected !== null) panel.select(setup.selected);
         }
+        if (setup.page === sheetPage) this.sheet.restore(setup.texts);
         this.open(setup.page ?? this.current ?? aboutPage);
     }
 }

@@ -7,14 +7,18 @@
 // within it, so that what is written is what is read.
 export const fragmentLimit = 4000;
 export const aboutPage = 'about';
+export const sheetPage = 'engineSheet';
 
-/** @typedef {import('./engine.js').Calculator} Calculator */
+/**
+ * A page with fields to share: a calculator, or the engine sheet, whose inputs have no selectors.
+ * @typedef {{name: string, fields: {key: string}[], selectors: number[]}} Form
+ */
 
 /**
  * The open page and what it shows.
  * @typedef {object} Setup
- * @property {string} page a calculator's name, or aboutPage
- * @property {string[]} texts the calculator's field texts, in field order
+ * @property {string} page a form's name, or aboutPage
+ * @property {string[]} texts the form's field texts, in field order
  * @property {number | null} selected the index of the field whose selector is ticked
  */
 
@@ -22,12 +26,12 @@ export const aboutPage = 'about';
  * A text that would take the fragment beyond the limit is left out, the longest first, and the
  * reader then keeps that field as it is. A text longer than the limit is never encoded, so that
  * the cost does not grow with what a field holds.
- * @param {Calculator[]} calculators
+ * @param {Form[]} forms
  * @param {Setup} setup
  * @returns {{fragment: string, omitted: number[]}} omitted: the indices of the fields left out
  */
-export function setupFragment(calculators, setup) {
-    const calculator = calculators.find((c) => c.name === setup.page);
+export function setupFragment(forms, setup) {
+    const calculator = forms.find((c) => c.name === setup.page);
     /** @type {number[]} */
     const omitted = [];
     /** @type {Map<number, string>} field index to its encoded pair */
@@ -57,14 +61,14 @@ export function setupFragment(calculators, setup) {
 }
 
 /**
- * What a fragment restores: the page it names, and for a calculator the texts of the fields it
- * names and the ticked selector. Anything damaged, foreign or beyond the limit is left out; this
- * never throws.
- * @param {Calculator[]} calculators
+ * What a fragment restores: the page it names, and for a calculator or the sheet the texts of the
+ * fields it names and the ticked selector. Anything damaged, foreign or beyond the limit is left
+ * out; this never throws.
+ * @param {Form[]} forms
  * @param {unknown} fragment the address's fragment, "#" and all
  * @returns {{page: string | null, texts: Map<number, string>, selected: number | null}}
  */
-export function readFragment(calculators, fragment) {
+export function readFragment(forms, fragment) {
     /** @type {ReturnType<typeof readFragment>} */
     const restored = { page: null, texts: new Map(), selected: null };
     let text = String(fragment ?? '').replace(/^#/, '');
@@ -76,7 +80,7 @@ export function readFragment(calculators, fragment) {
     const params = new URLSearchParams(text);
     const page = params.get('page');
     if (page === aboutPage) restored.page = aboutPage;
-    const calculator = calculators.find((c) => c.name === page);
+    const calculator = forms.find((c) => c.name === page);
     if (!calculator) return restored;
     restored.page = calculator.name;
     calculator.fields.forEach((field, i) => {

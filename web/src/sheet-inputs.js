@@ -6,7 +6,8 @@
 /**
  * @typedef {object} SheetInput
  * @property {string} key the input's name in the address and in the figures' rules
- * @property {string} caption
+ * @property {string} caption the input's name, as the page speaks it
+ * @property {string} [label] the caption shown, where the group around it says the rest
  * @property {{calculator: string, key: string}} field the library field of the same quantity
  * @property {string} [hint] the sheet's own hint, where the library field's would mislead
  */
@@ -35,19 +36,19 @@ export const portInputs = /** @type {Record<Port, {height: SheetInput, timing: S
     const name = portCaptions[port];
     const lower = name.toLowerCase();
     const height = port === 'intake'
-        ? { key: 'intakeHeight', caption: `${name} height`, field: { calculator: 'intakeTiming', key: 'intakeHeight' } }
+        ? { key: 'intakeHeight', caption: `${name} height`, label: 'Height', field: { calculator: 'intakeTiming', key: 'intakeHeight' } }
         : {
-            key: `${port}Height`, caption: `${name} height`, field: { calculator: 'portTiming', key: 'portHeight' },
+            key: `${port}Height`, caption: `${name} height`, label: 'Height', field: { calculator: 'portTiming', key: 'portHeight' },
             hint: `Distance between the ${lower} port's top edge and the cylinder top edge in mm; empty: given by its timing.`,
         };
     return [port, {
         height,
         timing: {
-            key: `${port}Timing`, caption: `${name} timing`, field: { calculator: 'portAngles', key: 'timing' },
+            key: `${port}Timing`, caption: `${name} timing`, label: 'Timing', field: { calculator: 'portAngles', key: 'timing' },
             hint: `${name} port timing in degrees of the crankshaft; used where the height is empty.`,
         },
         target: {
-            key: `${port}Target`, caption: `${name} target`, field: { calculator: 'portAngles', key: 'timing' },
+            key: `${port}Target`, caption: `${name} target`, label: 'Target timing', field: { calculator: 'portAngles', key: 'timing' },
             hint: `The ${lower} port timing wanted, in degrees of the crankshaft; empty: none.`,
         },
     }];

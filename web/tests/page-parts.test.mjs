@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { site, siteModule } from './built-site.mjs';
 
-const { withSignChanged } = await siteModule('calculator-panel.js');
+const { withSignChanged } = await siteModule('sign-control.js');
 const { leftOutNote } = await siteModule('web-texts.js');
 
 const signs = [

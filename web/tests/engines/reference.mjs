@@ -7,15 +7,17 @@ export { site } from '../built-site.mjs';
 
 export const engine = await loadBuiltEngine();
 export const desktopTexts = await siteModule('desktop-texts.js');
-const { aboutPage } = await siteModule('share.js');
+const { aboutPage, sheetPage } = await siteModule('share.js');
+export const sheetTexts = await siteModule('sheet-texts.js');
 
 // The calculators the page shows as tabs; the others serve the engine sheet.
 export const tabCalculators = engine.calculators.filter((calculator) => calculator.hasTab);
 
-// Every tab in the order of the row: the calculators', then About. selector is the tab's
-// element; spoken is its accessible name, the caption without its blanks.
+// Every tab in the order of the row: the calculators', the engine sheet, then About. selector is
+// the tab's element; spoken is its accessible name, the caption without its blanks.
 export const tabs = [
     ...tabCalculators.map(({ name, caption }) => ({ name, caption })),
+    { name: sheetPage, caption: sheetTexts.sheetCaption },
     { name: aboutPage, caption: desktopTexts.aboutCaption },
 ].map((tab) => ({ ...tab, selector: `#tab-${tab.name}`, spoken: tab.caption.trim() }));
 
