@@ -110,7 +110,7 @@ export class Page {
         /** @type {import('./share.js').Setup} */
         const setup = {
             page: this.current,
-            texts: onSheet ? this.sheet.texts() : panel?.texts() ?? [],
+            texts: onSheet ? this.sheet.shareTexts() : panel?.texts() ?? [],
             selected: panel?.selectedField() ?? null,
         };
         const { fragment, omitted } = setupFragment(this.forms, setup);

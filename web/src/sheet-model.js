@@ -49,10 +49,10 @@ export class SheetModel {
         this.engine = engine;
         /** @type {Map<string, CompiledRule>} */
         this.compiled = new Map(sheetRules.map((rule) => [rule.figure, this.#compile(rule)]));
-        // Reading a text is linear in its length: each is read once, however many clicks take it.
-        /** @type {Map<string, Failure | null>} */
+        // Reading a text is linear in its length: each input's text is read once, however many
+        // clicks take it and however often the others change.
+        /** @type {Map<string, {text: string, separator: string, failure: Failure | null}>} */
         this.readings = new Map();
-        this.readingSeparator = '';
     }
 
     /**
@@ -67,7 +67,7 @@ export class SheetModel {
         const values = new Map();
         for (const [key, text] of given) {
             if (text === '') continue;
-            const failure = this.#reading(text, separator);
+            const failure = this.#reading(key, text, separator);
             values.set(key, failure ? { failure } : { text });
         }
         // A figure given as an input is not computed; the others run in batches, each after the
@@ -154,19 +154,12 @@ export class SheetModel {
         });
     }
 
-    /** @param {string} text @param {string} separator */
-    #reading(text, separator) {
-        if (separator !== this.readingSeparator) {
-            this.readings.clear();
-            this.readingSeparator = separator;
-        }
-        let failure = this.readings.get(text);
-        if (failure === undefined) {
-            failure = this.engine.readField(text, separator);
-            // The texts of one session of typing; a long paste is not kept.
-            if (this.readings.size > 500) this.readings.clear();
-            if (text.length <= 1000) this.readings.set(text, failure);
-        }
+    /** @param {string} key @param {string} text @param {string} separator */
+    #reading(key, text, separator) {
+        const last = this.readings.get(key);
+        if (last && last.text === text && last.separator === separator) return last.failure;
+        const failure = this.engine.readField(text, separator);
+        this.readings.set(key, { text, separator, failure });
         return failure;
     }
 

@@ -29,6 +29,12 @@ export class SheetPanel {
         this.model = null;
         /** The ignition advance typed last, which the other is computed from. */
         this.ignitionSource = ignitionDrop;
+        // Every input's text and shown message, kept here so that a keystroke reads only the
+        // field typed in, however long the others' texts are.
+        /** @type {Map<string, string>} */
+        this.texts = new Map(sheetInputs.map(({ key }) => [key, '']));
+        /** @type {Map<string, string>} */
+        this.messages = new Map();
         panel.classList.add('sheet');
         panel.append(element('p', { className: 'sheet-note', text: sheetIntro }));
         this.fields = buildSheetForm(panel, calculators, wiring.statusLine);
@@ -47,6 +53,7 @@ export class SheetPanel {
             const key = [...this.fields].find(([, field]) => field.element === event.target)?.[0];
             if (key === undefined) return;
             if (key === ignitionDrop || key === ignitionAngle) this.ignitionSource = key;
+            this.texts.set(key, /** @type {HTMLInputElement} */ (event.target).value);
             this.recompute();
             wiring.onChange();
         });
@@ -71,20 +78,22 @@ export class SheetPanel {
      * Every input's text, in the address's order; the ignition advance computed from the other
      * is left empty, so that a shared sheet computes it again.
      */
-    texts() {
+    shareTexts() {
         return sheetInputs.map(({ key }) => {
             if ((key === ignitionDrop || key === ignitionAngle) && key !== this.ignitionSource) return '';
-            return this.#field(key).element.value;
+            return this.texts.get(key) ?? '';
         });
     }
 
     /**
-     * Writes restored texts (by input index, as texts() gives them) and computes.
+     * Writes restored texts (by input index, as shareTexts() gives them) and computes.
      * @param {Map<number, string>} texts
      */
     restore(texts) {
         for (const [i, text] of texts) this.write(sheetInputs[i].key, text);
-        const typed = [ignitionDrop, ignitionAngle].find((key) => this.#field(key).element.value !== '');
+        // A shared sheet holds the advance typed, the other empty.
+        const restored = [...texts].filter(([, text]) => text !== '').map(([i]) => sheetInputs[i].key);
+        const typed = [ignitionDrop, ignitionAngle].find((key) => restored.includes(key));
         if (typed) this.ignitionSource = typed;
         this.recompute();
     }
@@ -92,12 +101,13 @@ export class SheetPanel {
     /** @param {string} key @param {string} text */
     write(key, text) {
         this.#field(key).element.value = text;
+        this.texts.set(key, text);
     }
 
     recompute() {
         if (!this.model) return;
         const separator = this.wiring.separator();
-        const texts = new Map([...this.fields].map(([key, field]) => [key, field.element.value]));
+        const texts = this.texts;
         const given = givenInputs(texts, this.ignitionSource);
         const values = this.model.compute(given, separator);
         for (const [key, field] of this.fields) {
@@ -111,7 +121,7 @@ export class SheetPanel {
         // The advance not typed last shows what the other turns into.
         const other = this.#field(this.ignitionSource === ignitionDrop ? ignitionAngle : ignitionDrop);
         const computed = values.get(other.input.key);
-        other.element.value = computed && 'text' in computed ? computed.text : '';
+        this.write(other.input.key, computed && 'text' in computed ? computed.text : '');
         if (computed && 'failure' in computed) this.#say(other, computed.failure.message, true);
         this.figures.show(values);
         this.rulerFrame.replaceChildren(drawRuler(values, separator));
@@ -123,7 +133,10 @@ export class SheetPanel {
      * @param {boolean} invalid
      */
     #say(field, message, invalid) {
-        if (field.message.textContent !== message) field.message.textContent = message;
+        if (this.messages.get(field.input.key) !== message) {
+            field.message.textContent = message;
+            this.messages.set(field.input.key, message);
+        }
         if (invalid) field.element.setAttribute('aria-invalid', 'true');
         else field.element.removeAttribute('aria-invalid');
     }

@@ -87,13 +87,18 @@ export function drawRuler(values, separator) {
         lastLabel = at;
         ruler.append(svg('text', { x: stripWidth + 1, y: top + at + 1, 'font-size': 2.6 }, `${timing}\u00b0`));
     }
-    for (const { label, at, target } of edges) {
-        if (at < 0 || at > scale) continue;
+    // Edges close together keep their lines where they are; their labels move apart, each joined
+    // to its line.
+    let below = -Infinity;
+    for (const { label, at, target } of edges.filter((e) => e.at >= 0 && e.at <= scale).sort((a, b) => a.at - b.at)) {
         ruler.append(line({
-            x1: 14, x2: stripWidth + 12, y1: top + at, y2: top + at, 'stroke-width': 0.4,
+            x1: 14, x2: stripWidth + 10, y1: top + at, y2: top + at, 'stroke-width': 0.4,
             ...(target ? { 'stroke-dasharray': '1.5 1' } : {}),
         }));
-        ruler.append(svg('text', { x: stripWidth + 13, y: top + at + 1, 'font-size': 2.8 }, label));
+        const labelAt = Math.max(at, below + labelGap);
+        below = labelAt;
+        ruler.append(line({ x1: stripWidth + 10, x2: stripWidth + 14, y1: top + at, y2: top + labelAt, 'stroke-width': 0.2 }));
+        ruler.append(svg('text', { x: stripWidth + 15, y: top + labelAt + 1, 'font-size': 2.8 }, label));
     }
     // The strip's cutting line on the right.
     ruler.append(line({ x1: stripWidth, x2: stripWidth, y1: top, y2: top + scale, 'stroke-dasharray': '2 2', 'stroke-width': 0.15 }));
