@@ -29,7 +29,7 @@ export const figureCaptions = {
     tunedLength: 'Tuned pipe length',
     height: 'Height',
     timing: 'Timing',
-    angles: 'Opens, closes',
+    angles: 'Angles',
     targetHeight: 'Target height',
     raise: 'Raise the edge by',
 };
