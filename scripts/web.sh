@@ -17,7 +17,7 @@ case "$mode" in
     *) echo "usage: $0 [build]" >&2; exit 2 ;;
 esac
 
-scripts/install-packages.sh emscripten python3
+scripts/install-packages.sh emscripten esbuild python3
 
 # emscripten's JavaScript optimizer needs acorn, which Debian installs where Node does not look.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -47,6 +47,12 @@ find web/src -maxdepth 1 -name '*.js' ! -name 'sw.template.js' -exec cp {} "$sit
 mkdir -p "$site/icons"
 cp web/icons/*.png web/icons/*.svg "$site/icons/"
 node web/build_page.mjs "$site"
+# The page's modules and style ship minified, each file as it is (no bundle, the same imports and
+# exports): comments and long names would cost a phone's first visit a fifth more. Debian's
+# esbuild; the service worker is written after, from its template.
+for file in "$site"/*.js "$site"/*.css; do
+    esbuild --minify --target=es2022 --log-level=warning --allow-overwrite "$file" --outfile="$file"
+done
 python3 web/build_service_worker.py "$site" web/src/sw.template.js
 
 if [ "$mode" = serve ]; then
