@@ -61,6 +61,7 @@ async function start() {
     // Texts already in fields stay as they are, as on the desktop.
     window.addEventListener('languagechange', () => {
         page.separator = engine.separatorFrom(platformSeparator());
+        page.sheet.recompute();
     });
     document.documentElement.dataset.ready = 'true';
 

@@ -7,7 +7,7 @@ import { buildSheetForm, libraryField } from './sheet-form.js';
 import { SheetFigures } from './sheet-figures.js';
 import { engineInputs, ignitionInputs, pipeInputs, portInputs, ports, sheetInputs } from './sheet-inputs.js';
 import { givenInputs, SheetModel } from './sheet-model.js';
-import { drawRuler } from './sheet-ruler.js';
+import { drawRuler, rulerMarks } from './sheet-ruler.js';
 import { groupCaptions, rulerNote, rulerScreenNote, sheetIntro, timingNotUsed } from './sheet-texts.js';
 
 /** @typedef {import('./engine.js').Calculator} Calculator */
@@ -35,6 +35,7 @@ export class SheetPanel {
         this.texts = new Map(sheetInputs.map(({ key }) => [key, '']));
         /** @type {Map<string, string>} */
         this.messages = new Map();
+        this.drawnMarks = '';
         panel.classList.add('sheet');
         panel.append(element('p', { className: 'sheet-note', text: sheetIntro }));
         this.fields = buildSheetForm(panel, calculators, wiring.statusLine);
@@ -124,7 +125,13 @@ export class SheetPanel {
         this.write(other.input.key, computed && 'text' in computed ? computed.text : '');
         if (computed && 'failure' in computed) this.#say(other, computed.failure.message, true);
         this.figures.show(values);
-        this.rulerFrame.replaceChildren(drawRuler(values, separator));
+        // The ruler changes with the cylinder and the ports only, not at every keystroke.
+        const marks = rulerMarks(values, separator);
+        const drawn = JSON.stringify(marks);
+        if (drawn !== this.drawnMarks) {
+            this.rulerFrame.replaceChildren(drawRuler(marks));
+            this.drawnMarks = drawn;
+        }
     }
 
     /**

@@ -41,12 +41,12 @@ function length(value, separator) {
 }
 
 /**
- * Draws the ruler for the figures shown.
+ * What the ruler shows for the figures: the length of its scale, each port's edges and the
+ * timing marks, in mm below the cylinder's top edge.
  * @param {Map<string, Value>} values the sheet's inputs and figures
  * @param {string} separator
- * @returns {SVGSVGElement}
  */
-export function drawRuler(values, separator) {
+export function rulerMarks(values, separator) {
     /** @type {{label: string, at: number, target: boolean}[]} */
     const edges = [];
     for (const port of ports) {
@@ -59,13 +59,22 @@ export function drawRuler(values, separator) {
         }
     }
     /** @type {{timing: number, at: number}[]} */
-    const marks = [];
+    const timings = [];
     for (let timing = 0; timing <= 360; timing += timingStep) {
         const at = length(values.get(belowTopFigure(180 - timing / 2)), separator);
-        if (at !== null) marks.push({ timing, at });
+        if (at !== null) timings.push({ timing, at });
     }
-    const deepest = Math.max(0, ...edges.map((e) => e.at), ...marks.map((m) => m.at));
+    const deepest = Math.max(0, ...edges.map((e) => e.at), ...timings.map((m) => m.at));
     const scale = Math.min(longest, Math.max(shortest, Math.ceil((deepest + 5) / 10) * 10));
+    return { scale, edges, timings };
+}
+
+/**
+ * Draws the ruler.
+ * @param {ReturnType<typeof rulerMarks>} marks
+ * @returns {SVGSVGElement}
+ */
+export function drawRuler({ scale, edges, timings }) {
     const width = 110;
     const height = top + scale + 4;
     const ruler = /** @type {SVGSVGElement} */ (svg('svg', {
@@ -80,7 +89,7 @@ export function drawRuler(values, separator) {
         if (mm % 10 === 0) ruler.append(svg('text', { x: 9, y: top + mm + 1.1, 'font-size': 3 }, String(mm)));
     }
     let lastLabel = -Infinity;
-    for (const { timing, at } of marks) {
+    for (const { timing, at } of timings) {
         if (at > scale) continue;
         ruler.append(line({ x1: stripWidth - 5, x2: stripWidth, y1: top + at, y2: top + at }));
         if (Math.abs(at - lastLabel) < labelGap) continue;
