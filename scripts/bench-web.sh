@@ -4,6 +4,9 @@
 #     (budget: 100 kB);
 #   - one click in the WebAssembly engine under Node against the native library, over the same
 #     clicks: the median time of each and their ratio (goal: under 20 us a click);
+#   - the engine sheet recomputed whole in the WebAssembly engine under Node, every port with a
+#     target and the 181-row degrees table: the first recompute and the median (goal: 2 ms), and
+#     one recompute with a long stroke text (web/bench/sheet-speed.mjs);
 #   - a keystroke in a field of 32,767 to 3,000,000 characters, in the page against a bare text
 #     field in the same browser (web/bench/typing-speed.mjs);
 #   - Lighthouse's mobile scores for Performance, Accessibility and Best Practices (npm
@@ -36,6 +39,9 @@ echo "$native"
 echo "$wasm"
 awk -v n="$native" -v w="$wasm" 'BEGIN {
     split(n, a, "median "); split(w, b, "median "); printf "ratio wasm/native: %.2f\n", b[2] / a[2] }'
+
+echo "== engine sheet =="
+node web/bench/sheet-speed.mjs
 
 echo "== typing in a long text =="
 python3 web/serve.py "$site" 8191 > /dev/null 2>&1 &

@@ -1,5 +1,5 @@
-// The engine's JavaScript interface: the list of calculators and one click, as the page uses
-// them. What the calculators compute is the library's tests' business; these check that texts,
+// The engine's JavaScript interface: the list of calculators, one click, many clicks at once and
+// one field text read alone, as the page uses them. What the calculators compute is the library's tests' business; these check that texts,
 // selectors, separators and outcomes cross the interface whole.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
@@ -89,6 +89,108 @@ describe('one click', () => {
     for (const fault of callerFaults) {
         test(`${fault.name} is a TypeError that names it`, () => {
             assert.throws(fault.click, { name: 'TypeError', message: fault.message });
+        });
+    }
+});
+
+const calculatorIndex = (name) => engine.calculators.findIndex((c) => c.name === name);
+// A click as a batch takes it, its decimal texts written with the separator in force.
+const clickOf = (name, texts, selector, separator) => ({
+    calculator: calculatorIndex(name), texts: texts.map((t) => t.replaceAll(',', separator)), selector,
+});
+const oneByOne = (clicks, separator) => clicks.map((c) => engine.click(c.calculator, c.texts, c.selector, separator));
+
+describe('many clicks at once', () => {
+    // Every kind of outcome, from several calculators; the same texts come back in many clicks
+    // and in different places, as the rows of a table repeat the stroke.
+    const mixed = (separator) => [
+        clickOf('speed', tuner, 0, separator),
+        clickOf('speed', ['', 'é\ud800\u0000<b>😀', '10', '44', '4,1', '2,15'], 0, separator),
+        clickOf('speed', ['', '', '10', '44', '4,1', '2,15'], 0, separator),
+        clickOf('speed', tuner, null, separator),
+        clickOf('pistonPosition', ['54,5', '110', '', '25,6'], 0, separator),
+        clickOf('pistonPosition', ['54,5', '110', '79,51', ''], 1, separator),
+        clickOf('portTiming', ['', '25,6', '0,5', '54,5', '110'], 0, separator),
+        clickOf('portRaise', ['22', '22', ''], 0, separator),  // a raise of 0: an empty text
+        clickOf('geometricCompression', ['54', '54', '0', ''], 0, separator),
+        clickOf('tyre', ['120', '90', '18', ''], 0, separator),
+        clickOf('speed', tuner, 0, separator),
+    ];
+    for (const separator of [',', '.']) {
+        test(`a mixed batch with "${separator}" gives what the clicks give one by one`, () => {
+            const expected = oneByOne(mixed(separator), separator);
+            assert.deepEqual(new Set(expected.map((o) => o.kind)), new Set(['write', 'failure', 'emptyField', 'nothing']));
+            assert.deepEqual(engine.clicks(mixed(separator), separator), expected);
+        });
+    }
+
+    test('an empty batch gives no outcomes', () => {
+        assert.deepEqual(engine.clicks([], ','), []);
+    });
+
+    // Each batch outgrows the one before: more outcomes, then texts that outgrow the engine's
+    // first memory (16 MiB) on their own, so that it grows while they are written.
+    test('batches that grow the memory between calls stay right', () => {
+        const many = Array.from({ length: 5000 }, (_, i) =>
+            clickOf('pistonPosition', [`${40 + (i % 7)},${i % 10}`, '85', String(i % 181), ''], 0, ','));
+        assert.deepEqual(engine.clicks(many, ','), oneByOne(many, ','));
+        const long = `x${'1'.repeat(2_999_999)}`;
+        const withLong = [
+            clickOf('speed', tuner, 0, ','),
+            ...[1, 2, 3, 4, 5, 1].map((field) => clickOf('speed', tuner.with(field, `${long}${field}`), 0, ',')),
+            clickOf('tyre', ['120', '90', '18', ''], 0, ','),
+        ];
+        const outcomes = engine.clicks(withLong, ',');
+        assert.deepEqual(outcomes.map((o) => o.quoteLength), [undefined, ...Array(6).fill(long.length + 1), undefined]);
+        assert.deepEqual(outcomes, oneByOne(withLong, ','));
+        assert.deepEqual(engine.clicks(mixed(','), ','), oneByOne(mixed(','), ','));
+    });
+
+    // One fault among good clicks, first, in the middle and last; with two, the first is named.
+    const faults = [
+        { message: 'no such calculator', click: () => ({ calculator: engine.calculators.length, texts: tuner, selector: 0 }) },
+        { message: 'no such selector on the page',
+          click: () => ({ calculator: speed, texts: tuner, selector: engine.calculators[speed].selectors.length }) },
+        { message: 'a text for every field of the page', click: () => ({ calculator: speed, texts: tuner.slice(1), selector: 0 }) },
+    ];
+    for (const { message, click } of faults) {
+        for (const at of [0, 2, 4]) {
+            test(`"${message}" at click ${at} of five throws a TypeError naming it`, () => {
+                const batch = mixed(',').slice(0, 4);
+                batch.splice(at, 0, click());
+                assert.throws(() => engine.clicks(batch, ','), { name: 'TypeError', message });
+            });
+        }
+    }
+    for (const [first, second] of [[0, 1], [1, 0], [2, 0]]) {
+        test(`of "${faults[first].message}" and then "${faults[second].message}", the first is named`, () => {
+            const batch = [clickOf('speed', tuner, 0, ','), faults[first].click(), faults[second].click()];
+            assert.throws(() => engine.clicks(batch, ','), { name: 'TypeError', message: faults[first].message });
+        });
+    }
+});
+
+describe('one field text read alone', () => {
+    // The text goes in the rpm field of a click that is right otherwise: that click's failure, or
+    // none where the text is a number or empty.
+    const cases = [
+        { text: 'abc', separator: ',', fails: true },
+        { text: '1E400', separator: ',', fails: true },  // beyond the double range: an overflow
+        { text: '4.1', separator: ',', fails: true },
+        { text: '4,1', separator: '.', fails: true },
+        { text: 'é\ud800😀', separator: ',', fails: true },
+        { text: '', separator: ',', fails: false },
+        { text: ' 8000', separator: ',', fails: false },
+        { text: '8000,5', separator: ',', fails: false },
+        { text: '1E-400', separator: '.', fails: false },  // below the double range: 0
+    ];
+    for (const { text, separator, fails } of cases) {
+        test(`${JSON.stringify(text)} with "${separator}" reads as a click reads it`, () => {
+            const click = clickOf('speed', ['', 'RPM', '10', '44', '4,1', '2,15'], 0, separator);
+            click.texts[1] = text;
+            const outcome = engine.click(click.calculator, click.texts, click.selector, separator);
+            assert.equal(outcome.kind === 'failure', fails);
+            assert.deepEqual(engine.readField(text, separator), fails ? outcome : null);
         });
     }
 });
