@@ -271,6 +271,46 @@ TEST(ReadingFailure, NamesEachKindOfReadingError) {
     EXPECT_FALSE(readingFailure("", ','));
 }
 
+// A memo changes how often a long text is read, never what a click gives: the same outcome as
+// without it, click after click, for either separator.
+struct MemoCase {
+    const char* name;
+    std::string text;
+};
+
+const MemoCase memoCases[] = {
+    {"short", "12,5"},
+    {"leadingBlanks", std::string(100, ' ') + "12,5"},
+    {"leadingZeros", std::string(100, '0') + "12,5"},
+    {"noNumber", std::string(100, '7') + "x"},
+    {"zeroDivisor", std::string(100, '0')},
+};
+
+class ReadingMemoTest : public ::testing::TestWithParam<MemoCase> {};
+
+TEST_P(ReadingMemoTest, ClicksGiveWhatTheyGiveWithout) {
+    const std::string text = GetParam().text;
+    ReadingMemo memo;
+    for (const char separator : {',', '.', ','}) {
+        const Texts plain{"", "6", text};
+        const std::string_view views[] = {"", "6", text};
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            const ClickResult expected = runCalculation(fakePage, plain, 0, separator);
+            const ClickResult memoized = runCalculation(fakePage, views, 0, separator, memo);
+            ASSERT_EQ(expected.index(), memoized.index()) << separator;
+            if (const auto* write = std::get_if<WriteField>(&expected)) {
+                EXPECT_EQ(write->text, std::get<WriteField>(memoized).text) << separator;
+            }
+            if (const auto* failure = std::get_if<Failure>(&expected)) {
+                EXPECT_EQ(failure->message, std::get<Failure>(memoized).message) << separator;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingMemoTest, ::testing::ValuesIn(memoCases),
+                         testing::RowName());
+
 // A caller that hands the frame another page's texts or a selector the page lacks has a fault of
 // its own; the frame refuses it instead of reading or computing past the page.
 TEST(FrameCallerFault, TextCountOtherThanThePagesIsRefused) {

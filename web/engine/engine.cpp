@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -162,9 +163,9 @@ public:
         return true;
     }
 
-    bool text(std::uint32_t size, std::string& value) {
+    bool text(std::uint32_t size, std::string_view& value) {
         if (size > input.size() - bytesAt_) return false;
-        value.assign(input, bytesAt_, size);
+        value = std::string_view(input).substr(bytesAt_, size);
         bytesAt_ += size;
         return true;
     }
@@ -175,27 +176,18 @@ private:
     std::size_t bytesAt_;
 };
 
-// One click: the calculator's index, the checked selector's index (or -1) and `count` texts,
-// whose byte counts the reader gives first.
-void click(OutcomeHolder& holder, InputReader& reader, std::uint32_t calculator,
-           std::int32_t selector, std::uint32_t count, char separator) {
+constexpr std::string_view textsDoNotFit = "the texts do not fit the input buffer";
+
+// One click of calculator `calculator` with the checked selector's index (or -1) on its texts.
+template <class Text, class Run>
+void click(OutcomeHolder& holder, std::uint32_t calculator, std::int32_t selector,
+           std::span<const Text> texts, Run run) {
     const auto list = motrel::calculators();
     if (calculator >= list.size()) return holder.callerFault("no such calculator");
-    std::uint32_t sizes[motrel::maxFieldsPerPage + 1];
-    if (count > std::size(sizes)) return holder.callerFault("a text for every field of the page");
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!reader.word(sizes[i]))
-            return holder.callerFault("the texts do not fit the input buffer");
-    }
-    std::vector<std::string> texts(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!reader.text(sizes[i], texts[i]))
-            return holder.callerFault("the texts do not fit the input buffer");
-    }
     std::optional<std::size_t> checked;
     if (selector >= 0) checked = static_cast<std::size_t>(selector);
     try {
-        holder.describe(motrel::runCalculation(list[calculator]->page, texts, checked, separator));
+        holder.describe(run(list[calculator]->page, texts, checked));
     } catch (const std::invalid_argument& fault) {
         holder.callerFault(fault.what());
     }
@@ -307,35 +299,75 @@ char* motrel_input(std::uint32_t size) {
 // is the checked selector's index, or -1. The outcome stays valid until the next call.
 const Outcome* motrel_click(std::uint32_t calculator, std::uint32_t count, std::int32_t selector,
                             char separator) {
+    if (calculator >= motrel::calculators().size()) {
+        single.callerFault("no such calculator");
+        return &single.outcome;
+    }
     if (count > input.size() / 4) {
-        single.callerFault("the texts do not fit the input buffer");
+        single.callerFault(textsDoNotFit);
         return &single.outcome;
     }
     InputReader reader(count);
-    click(single, reader, calculator, selector, count, separator);
+    std::vector<std::uint32_t> sizes(count);
+    for (std::uint32_t& size : sizes) reader.word(size);
+    std::vector<std::string> texts;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::string_view text;
+        if (!reader.text(sizes[i], text)) {
+            single.callerFault(textsDoNotFit);
+            return &single.outcome;
+        }
+        texts.emplace_back(text);
+    }
+    click(single, calculator, selector, std::span<const std::string>(texts),
+          [separator](const motrel::PageDescription& page, std::span<const std::string> t,
+                      std::optional<std::size_t> checked) {
+              return motrel::runCalculation(page, t, checked, separator);
+          });
     return &single.outcome;
 }
 
 // `count` clicks at once, for a page that shows many figures: one crossing instead of one a
-// click. The input buffer holds, for each click in turn, its calculator's index, its selector's
-// index (or -1), its text count and the texts' byte counts, `words` 32-bit words in all; then
-// every click's texts one after another. Returns `count` outcomes side by side, valid until the
-// next call.
+// click, and each distinct text sent and read once, however many clicks take it. The input
+// buffer holds 32-bit words, `words` in all: the number of distinct texts and their byte counts;
+// then for each click in turn its calculator's index, its selector's index (or -1), its text
+// count and the index of each of its texts among the distinct ones. The distinct texts follow,
+// one after another. Returns `count` outcomes side by side, valid until the next call.
 const Outcome* motrel_clicks(std::uint32_t count, std::uint32_t words, char separator) {
     batch.resize(std::max<std::size_t>(batch.size(), count));
     batchOutcomes.resize(count);
     InputReader reader(words);
+    std::vector<std::uint32_t> sizes;
+    std::vector<std::string_view> table;
+    std::uint32_t distinct = 0;
+    bool fits = reader.fits() && reader.word(distinct) && distinct <= words;
+    for (std::uint32_t i = 0; fits && i < distinct; ++i) fits = reader.word(sizes.emplace_back());
+    for (std::uint32_t i = 0; fits && i < distinct; ++i)
+        fits = reader.text(sizes[i], table.emplace_back());
+    motrel::ReadingMemo memo;
     for (std::uint32_t i = 0; i < count; ++i) {
         OutcomeHolder& holder = batch[i];
         std::uint32_t calculator = 0;
         std::uint32_t selector = 0;
-        std::uint32_t texts = 0;
-        if (!reader.fits() || !reader.word(calculator) || !reader.word(selector) ||
-            !reader.word(texts)) {
-            holder.callerFault("the texts do not fit the input buffer");
+        std::uint32_t textCount = 0;
+        std::vector<std::string_view> texts;
+        bool whole = fits && reader.word(calculator) && reader.word(selector) &&
+                     reader.word(textCount) && textCount <= words;
+        for (std::uint32_t t = 0; whole && t < textCount; ++t) {
+            std::uint32_t index = 0;
+            whole = reader.word(index) && index < table.size();
+            if (whole) texts.push_back(table[index]);
+        }
+        if (!whole) {
+            holder.callerFault(textsDoNotFit);
         } else {
-            click(holder, reader, calculator, static_cast<std::int32_t>(selector), texts,
-                  separator);
+            click(holder, calculator, static_cast<std::int32_t>(selector),
+                  std::span<const std::string_view>(texts),
+                  [separator, &memo](const motrel::PageDescription& page,
+                                     std::span<const std::string_view> t,
+                                     std::optional<std::size_t> checked) {
+                      return motrel::runCalculation(page, t, checked, separator, memo);
+                  });
         }
         batchOutcomes[i] = holder.outcome;
     }

@@ -131,27 +131,35 @@ export class Engine {
      */
     clicks(clicks, separator) {
         const m = this.#module;
-        // A figure's texts repeat from click to click (the same stroke in every row of a table).
-        /** @type {Map<string, Uint8Array>} */
-        const encodings = new Map();
-        const encoded = clicks.map(({ texts }) => texts.map((text) => {
-            let bytes = encodings.get(text);
-            if (!bytes) encodings.set(text, bytes = toFieldBytes(text));
-            return bytes;
+        // A figure's texts repeat from click to click (the same stroke in every row of a table):
+        // each distinct text crosses, and is read, once.
+        /** @type {Map<string, number>} */
+        const indices = new Map();
+        /** @type {Uint8Array[]} */
+        const distinct = [];
+        const references = clicks.map(({ texts }) => texts.map((text) => {
+            let index = indices.get(text);
+            if (index === undefined) {
+                index = distinct.push(toFieldBytes(text)) - 1;
+                indices.set(text, index);
+            }
+            return index;
         }));
-        const words = encoded.reduce((sum, texts) => sum + 3 + texts.length, 0);
-        const total = encoded.flat().reduce((sum, bytes) => sum + bytes.length, 4 * words);
+        const words = 1 + distinct.length + references.reduce((sum, texts) => sum + 3 + texts.length, 0);
+        const total = distinct.reduce((sum, bytes) => sum + bytes.length, 4 * words);
         const start = m._motrel_input(total);  // may grow the memory: views taken after
         const heap32 = m.HEAPU32;
         let word = start / 4;
+        heap32[word++] = distinct.length;
+        for (const bytes of distinct) heap32[word++] = bytes.length;
         clicks.forEach(({ calculator, selector }, i) => {
             heap32[word++] = calculator;
             heap32[word++] = (selector ?? -1) >>> 0;
-            heap32[word++] = encoded[i].length;
-            for (const bytes of encoded[i]) heap32[word++] = bytes.length;
+            heap32[word++] = references[i].length;
+            for (const index of references[i]) heap32[word++] = index;
         });
         let at = start + 4 * words;
-        for (const bytes of encoded.flat()) {
+        for (const bytes of distinct) {
             m.HEAPU8.set(bytes, at);
             at += bytes.length;
         }

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "motrel/errors.h"
@@ -67,6 +70,31 @@ using ClickResult = std::variant<NothingToWrite, ShowEmptyFieldDialog, WriteFiel
 // the page does not have.
 ClickResult runCalculation(const PageDescription& page, std::span<const std::string> texts,
                            std::optional<std::size_t> checkedSelector, char separator);
+
+// What long field texts read as, kept for a caller that clicks many times on the same texts (a
+// sheet whose figures all take the cylinder's stroke): reading is a function of the text and
+// the separator alone, so a text read once need not be read again, however long. The memo
+// knows a text by where it lies, so that finding it costs nothing: the texts it has seen must
+// stay in place and unchanged while it is used. Texts shorter than `longText` bytes are read
+// each time, which costs no more than finding them.
+class ReadingMemo {
+public:
+    static constexpr std::size_t longText = 64;
+
+    // The value the text read as with this separator, if it was read before.
+    std::optional<double> find(std::string_view text, char separator) const;
+    void remember(std::string_view text, char separator, double value);
+
+private:
+    char separator_ = 0;
+    std::map<std::pair<std::uintptr_t, std::size_t>, double> values_;  // where, how long
+};
+
+// The same click on texts held elsewhere, reading each long text once over every click given
+// the same memo.
+ClickResult runCalculation(const PageDescription& page, std::span<const std::string_view> texts,
+                           std::optional<std::size_t> checkedSelector, char separator,
+                           ReadingMemo& memo);
 
 // Reads one field text as a click reads it: the failure that click would end in, or nothing for
 // a number or an empty text. A front end that feeds one text to many clicks checks it once.
