@@ -12,7 +12,9 @@ cd "$(dirname "$0")/.."
 
 engines="${MOTREL_ENGINES:-chromium,firefox,webkit}"
 
-scripts/install-packages.sh chromium emscripten firefox-esr python3 webkit2gtk-driver xauth xvfb
+# gcc builds the GTK module through which MiniBrowser prints; poppler-utils measures what the
+# browsers print.
+scripts/install-packages.sh chromium emscripten firefox-esr gcc poppler-utils python3 webkit2gtk-driver xauth xvfb
 
 bash scripts/web.sh build
 

@@ -10,6 +10,10 @@ export const name = 'firefox';
 // started when a dark page is first asked for.
 const schemePreference = { dark: 0, light: 1 };
 
+// Over BiDi, puppeteer sends preferCSSPageSize as shrinkToFit: false: without it Firefox would
+// shrink a page wider than the paper instead of printing it at 100 %.
+const pdfOptions = { preferCSSPageSize: true };
+
 function launchFirefox(locale, colorScheme) {
     return puppeteer.launch({
         browser: 'firefox',
@@ -35,7 +39,7 @@ export async function launchBrowser({ locale = 'en-US' } = {}) {
         async newPage({ width = 1280, height = 800, colorScheme = 'light' } = {}) {
             if (!(colorScheme in schemePreference)) throw new Error(`unsupported: colour scheme "${colorScheme}"`);
             if (!browsers.has(colorScheme)) browsers.set(colorScheme, launchFirefox(locale, colorScheme));
-            return openPuppeteerPage(await browsers.get(colorScheme), { width, height });
+            return openPuppeteerPage(await browsers.get(colorScheme), { width, height, pdfOptions });
         },
         async close() {
             // A Firefox that failed to start has nothing to close.

@@ -24,11 +24,19 @@
 //   press(key)                   a real key press on the focused element: Enter, Escape, Tab,
 //                                ArrowLeft, ArrowRight, Home, End, F4, Backspace
 //   screenshot()                 a PNG of the viewport, as a Buffer
+//   printToPdf({format = 'A4'})  the page printed as the browser prints it, as a PDF in a
+//                                Buffer: on paper of a format of paperFormats, at 100 %, with
+//                                the margins of the page's @page rule where the engine honours
+//                                it (else the engine's own), backgrounds as the engine prints
+//                                them by default, no headers or footers
 //   close()
 //
 // Offline is no driver feature: the scenarios stop the site's server (server.mjs).
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
+
+// The paper printToPdf prints on.
+export const paperFormats = ['A4', 'Letter'];
 
 // What a driver may be unable to do. A scenario names the steps it needs; where its engine's
 // driver lists one in unsupportedSteps, the run says so with the driver's reason instead of
@@ -36,6 +44,7 @@ export const engineNames = ['chromium', 'firefox', 'webkit'];
 export const steps = {
     colorScheme: 'a page in the dark colour scheme',
     viewport: 'a page laid out at a given CSS width',
+    fullScalePrint: 'a print at full scale, a CSS millimetre a millimetre on paper',
 };
 
 // The driver module of an engine. A missing or broken driver is an error, so that its engine's

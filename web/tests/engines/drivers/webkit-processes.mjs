@@ -1,11 +1,12 @@
 // The processes behind the WebKit driver: an Xvfb display, one WebKitWebDriver per MiniBrowser,
-// and a watcher that ends them if this Node process dies without closing them.
+// and a watcher that ends them if this Node process dies without closing them; and the GTK
+// module through which MiniBrowser prints (webkit-print-to-file.c), built for the run.
 //
 // Each helper leads a process group of its own (MiniBrowser and WebKit's web and network
 // processes join the driver's), so ending a group ends everything it started. The group ids are
 // kept in a file of the run's folder; the watcher, a shell polling this process's id, ends those
 // groups and deletes the folder once this process is gone, even after a SIGKILL.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -15,6 +16,7 @@ export const screenSize = { width: 1600, height: 1200 };
 const stopGraceMs = 3000;
 const pollMs = 50;
 const stderrKept = 4000;
+const printModuleSource = join(import.meta.dirname, 'webkit-print-to-file.c');
 
 // glibc's own UTF-8 locale, present on every Debian since 12: a locale named after the wanted
 // language is made from it (see localeEnvironment).
@@ -168,6 +170,7 @@ export class ProcessRun {
         try {
             run.environment = run.#makeEnvironment(locale);
             await run.#startWatcher();
+            run.printModule = run.#buildPrintModule();
             await run.#startDisplay();
         } catch (error) {
             await run.close();
@@ -180,6 +183,18 @@ export class ProcessRun {
         this.folder = folder;
         this.helpers = new Set();
         this.watcher = null;
+        this.printModule = null;
+    }
+
+    // Built afresh for every run, in a fraction of a second, so that no stale build is loaded.
+    #buildPrintModule() {
+        const module = join(this.folder, 'print-to-file.so');
+        try {
+            execFileSync('cc', ['-shared', '-fPIC', '-O2', '-Wall', '-Werror', '-o', module, printModuleSource], { stdio: ['ignore', 'ignore', 'pipe'] });
+        } catch (error) {
+            throw new Error(`webkit: cannot build the print module: ${error.stderr?.toString().trim() || error.message}`, { cause: error });
+        }
+        return module;
     }
 
     #makeEnvironment(locale) {
@@ -236,10 +251,11 @@ export class ProcessRun {
         this.environment.DISPLAY = `:${number}`;
     }
 
-    // A WebKitWebDriver on a free port of 127.0.0.1, ready for a session.
-    async startDriver() {
+    // A WebKitWebDriver on a free port of 127.0.0.1, ready for a session; the browser it starts
+    // inherits its environment, the run's and `extraEnvironment`.
+    async startDriver(extraEnvironment = {}) {
         const port = await freePort();
-        const driver = await this.#launch('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env: this.environment });
+        const driver = await this.#launch('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env: { ...this.environment, ...extraEnvironment } });
         const address = `http://127.0.0.1:${port}`;
         const deadline = Date.now() + 10_000;
         for (;;) {

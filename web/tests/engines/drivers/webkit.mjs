@@ -3,14 +3,26 @@
 //
 // Each page is a session of its own: a WebKitWebDriver holds one session, a session is one
 // MiniBrowser process, and its storage lives and ends with it. So every page starts with no
-// storage, and its colour scheme is a MiniBrowser option.
+// storage, and its colour scheme is a MiniBrowser option. WebKitWebDriver cannot print; a GTK
+// module loaded into MiniBrowser does (webkit-print-to-file.c).
+import { existsSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { paperFormats } from './index.mjs';
 import { ProcessRun, screenSize } from './webkit-processes.mjs';
 
 export const name = 'webkit';
 
+export const unsupportedSteps = {
+    fullScalePrint: 'WebKitGTK prints a CSS millimetre as 1.067 mm (a box 100 mm wide prints 106.7 mm wide): '
+        + 'WebCore lays the page out 1.25 times as wide as the paper\'s printable width in points taken as CSS pixels, '
+        + 'where 4/3 would be full scale; under @page margins of 15 mm at the sides the box measures 117.1 mm, as WebKitGTK '
+        + 'lays the page out within those margins but prints it across the printable width GTK gives',
+};
+
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 const commandTimeoutMs = 60_000;
+const printTimeoutMs = 30_000;
 const waitTimeoutMs = 10_000;
 const pollMs = 50;
 
@@ -28,6 +40,9 @@ const keyCodes = {
 };
 
 const schemeArguments = { light: [], dark: ['--dark-mode'] };
+
+// GTK's names of the paper formats.
+const paperNames = { A4: 'iso_a4', Letter: 'na_letter' };
 
 // Where Xvfb's pointer rests: the middle of its screen (webkit-processes.mjs sizes it).
 const pointer = { x: screenSize.width / 2, y: screenSize.height / 2 };
@@ -109,14 +124,20 @@ class Screen {
 // One WebDriver session: a WebKitWebDriver, the MiniBrowser it started, and that one window.
 class Session {
     static async start(run, colorScheme) {
-        const { address, driver } = await run.startDriver();
-        const session = new Session(run, driver, address);
+        // Where the print module of this session's MiniBrowser takes its requests and leaves its
+        // files.
+        const printFolder = mkdtempSync(join(run.folder, 'print-'));
+        const { address, driver } = await run.startDriver({ MOTREL_PRINT_REQUEST: join(printFolder, 'request') });
+        const session = new Session(run, driver, address, printFolder);
         try {
             const created = await session.#request('POST', '/session', {
                 capabilities: {
                     alwaysMatch: {
                         browserName: 'MiniBrowser',
-                        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', ...schemeArguments[colorScheme]] },
+                        'webkitgtk:browserOptions': {
+                            binary: miniBrowser,
+                            args: ['--automation', `--gtk-module=${run.printModule}`, ...schemeArguments[colorScheme]],
+                        },
                         timeouts: { script: 30_000, pageLoad: 30_000, implicit: 0 },
                     },
                 },
@@ -129,11 +150,38 @@ class Session {
         return session;
     }
 
-    constructor(run, driver, address) {
+    constructor(run, driver, address, printFolder) {
         this.run = run;
         this.driver = driver;
         this.address = address;
+        this.printFolder = printFolder;
         this.path = null;
+    }
+
+    // The window's page as a PDF on the given paper (GTK's name), from the print module.
+    async print(paperName) {
+        const request = join(this.printFolder, 'request');
+        const pdf = join(this.printFolder, 'printed.pdf');
+        const failure = `${pdf}.error`;
+        for (const file of [pdf, failure]) rmSync(file, { force: true });
+        // Written whole, then renamed, so the module never reads half a request.
+        writeFileSync(`${request}.new`, `${paperName}\n${pdf}\n`);
+        renameSync(`${request}.new`, request);
+        const deadline = Date.now() + printTimeoutMs;
+        for (;;) {
+            if (existsSync(pdf)) {
+                const bytes = readFileSync(pdf);
+                rmSync(pdf);
+                return bytes;
+            }
+            if (existsSync(failure)) throw new Error(`webkit: printing failed: ${readFileSync(failure, 'utf8')}`);
+            if (!this.driver.alive()) throw new Error(`webkit: WebKitWebDriver ended while printing; ${this.driver.describe()}`);
+            if (Date.now() > deadline) {
+                const taken = existsSync(request) ? 'MiniBrowser never took the request (is its print module loaded?)' : 'no PDF came';
+                throw new Error(`webkit: printing took over ${printTimeoutMs / 1000} s: ${taken}; ${this.driver.describe()}`);
+            }
+            await new Promise((resolve) => setTimeout(resolve, pollMs));
+        }
     }
 
     async #request(method, path, body) {
@@ -302,6 +350,14 @@ class WebKitPage {
     async screenshot() {
         await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         return Buffer.from(await this.#run((s) => s.command('GET', '/screenshot')), 'base64');
+    }
+
+    // WebKitGTK's own print operation, as "Print to File" in a browser's print dialog would: the
+    // margins GTK gives the paper (WebKitGTK places the page by those, not by @page), and
+    // backgrounds printed (WebKitGTK's default).
+    async printToPdf({ format = 'A4' } = {}) {
+        if (!paperFormats.includes(format)) throw new Error(`webkit: no paper format ${JSON.stringify(format)}; known: ${paperFormats.join(', ')}`);
+        return this.#run((s) => s.print(paperNames[format]));
     }
 
     async close() {
