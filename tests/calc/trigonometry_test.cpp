@@ -18,7 +18,6 @@
 namespace motrel {
 namespace {
 
-using testing::Bits;
 using testing::bitsOf;
 using testing::fullPrecision;
 
@@ -102,6 +101,17 @@ std::vector<Extended> besideMultiplesOfQuarterPi() {
     return arguments;
 }
 
+// Just below 2^-7 the significand of d is nearly all ones, and at these three arguments the
+// middle partial products of d times the sine's series tail overflow 128 bits.
+std::vector<Extended> whereTheMiddleProductsCarry() {
+    std::vector<Extended> arguments;
+    for (const std::uint64_t significand :
+         {0xFFFFD464A5B95B10, 0xFFFFDEE720DE9B29, 0xFFFFEE25EB3E13EC}) {
+        arguments.push_back(Extended::fromParts(false, Extended::exponentBias - 8, significand));
+    }
+    return arguments;
+}
+
 struct ArgumentsCase {
     const char* name;
     std::vector<Extended> (*arguments)();
@@ -137,6 +147,7 @@ const ArgumentsCase argumentsCases[] = {
     {"randomAcrossTheRange", randomAcrossTheRange, wide},
     {"edgesOfTheRange", edgesOfTheRange, wide},
     {"besideMultiplesOfQuarterPi", besideMultiplesOfQuarterPi, correctlyRounded},
+    {"whereTheMiddleProductsCarry", whereTheMiddleProductsCarry, wide},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SineAndCosineTest, ::testing::ValuesIn(argumentsCases),
