@@ -1,12 +1,15 @@
-// Sine, cosine and arc tangent of extended values, evaluated at 128 bits with
-// Boost.Multiprecision's cpp_bin_float (header-only, Boost licence; the README's developer
-// section says why) and rounded once. The only file of the library that includes Boost.
+// Sine, cosine and arc tangent of extended values. Sine and cosine of the angles the program
+// meets come from the fixed-point evaluation (fixed_point_trigonometry.cpp); the rest, and the
+// arc tangent, are evaluated at 128 bits with Boost.Multiprecision's cpp_bin_float
+// (header-only, Boost licence; the README's developer section says why) and rounded once. The
+// only file of the library that includes Boost.
 #include <array>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cstdint>
 
 #include "extended_parts.h"
 #include "motrel/extended.h"
+#include "trigonometry_evaluations.h"
 
 namespace motrel {
 
@@ -100,17 +103,27 @@ WideFloat arcTangentOfUnit(const WideFloat& z) {
 
 }  // namespace
 
+Extended trigonometry::wideSine(const Extended& x) {
+    return fromWide(boost::multiprecision::sin(wide(x)));
+}
+
+Extended trigonometry::wideCosine(const Extended& x) {
+    return fromWide(boost::multiprecision::cos(wide(x)));
+}
+
 Extended sin(const Extended& x) {
     if (isNaN(x)) throw EInvalidOp();
     if (beyondTrigLimit(x)) return Extended(0);
     if (x.isZero()) return x;
-    return fromWide(boost::multiprecision::sin(wide(x)));
+    if (trigonometry::inFixedPointRange(x)) return trigonometry::fixedPointSine(x);
+    return trigonometry::wideSine(x);
 }
 
 Extended cos(const Extended& x) {
     if (isNaN(x)) throw EInvalidOp();
     if (beyondTrigLimit(x)) return Extended(0);
-    return fromWide(boost::multiprecision::cos(wide(x)));
+    if (trigonometry::inFixedPointRange(x)) return trigonometry::fixedPointCosine(x);
+    return trigonometry::wideCosine(x);
 }
 
 Extended atan2(const Extended& y, const Extended& x) {

@@ -8,8 +8,9 @@
 // A value holds the x87 unit's own ten bytes of meaning: the sign, the 15-bit biased exponent
 // and the 64-bit significand with its explicit integer bit. +, -, *, / and sqrt work on these
 // with integers and round the exact result once onto the 64-bit grid, or below 2^-16382 onto
-// the subnormal grid, as the x87 unit does. Sine and cosine are computed at 128 bits and
-// rounded once; so is the arc tangent, which builds angles beyond pi/4 from the x87 unit's
+// the subnormal grid, as the x87 unit does. Sine and cosine are computed with at least 122
+// right bits up to 2^10 radians, at 128 bits beyond, and rounded once. The arc tangent is
+// computed at 128 bits and rounded once; it builds angles beyond pi/4 from the x87 unit's
 // internal 66-bit pi.
 //
 // Every operation checks its own result and raises the fault at the failing operation:
