@@ -33,4 +33,6 @@ files=()
 for engine in ${engines//,/ }; do
     files+=("tests/engines/$engine.scenarios.mjs")
 done
-node --test --test-concurrency=1 "${files[@]}"
+# Two engines at a time: a browser mostly waits on its own processes, so two side by side take
+# 310 s where one after another took 385; all three at once made WebKit's waits time out.
+node --test --test-concurrency=2 "${files[@]}"
